@@ -1,0 +1,79 @@
+// The form's compiled-in screen tables: the screen table, field records and
+// label records shared by both programs (the print program ignores prompts and
+// labels).
+#pragma once
+#include <cstdint>
+
+// Kinds: the low 4 bits of a field's type byte.
+enum field_kind : uint8_t {
+    kind_text = 0,        // typed text, one row or wrapped by its layout row
+    kind_check = 1,       // check box: one character
+    kind_choice = 2,      // choice head; layout = member count
+    kind_rating = 3,      // rating head; layout = member count; last choice takes an "other" text
+    kind_member = 4,      // member of the group whose head precedes it
+    kind_number = 5,      // typed number
+    kind_computed = 6,    // number the calculations fill; never entered
+    kind_display = 7,     // text the calculations fill; never entered
+    kind_pick = 8,        // pick-list head; layout = member count
+    kind_adjustment = 9,  // signed number of a sales grid; display style 1
+    kind_right = 13,      // text shown right-aligned
+    kind_hidden = 15,     // stored and printed, never shown
+};
+constexpr uint8_t end_of_list = 0xFE;
+
+constexpr uint8_t make_type(field_kind kind, int style = 0) {
+    return static_cast<uint8_t>((style << 4) | kind);
+}
+constexpr uint8_t make_format(int colour, int decimals = 0) {
+    return static_cast<uint8_t>((decimals << 4) | colour);
+}
+
+struct field_item {
+    uint8_t prompt_row;
+    uint8_t prompt_col;
+    const char* prompt;   // null or empty for none
+    uint8_t type;         // kind | display style << 4; 0xFE ends the list
+    uint8_t value_row;
+    uint8_t value_col;
+    uint16_t length;      // the value buffer holds length + 1 bytes
+    uint8_t format;       // colour index | decimals << 4
+    uint8_t layout;       // text: text_layout row (0 one row); groups: member count
+    char* value;          // the value buffer while the screen is resident
+
+    constexpr field_kind kind() const { return static_cast<field_kind>(type & 15); }
+    constexpr int style() const { return type >> 4; }
+    constexpr int colour() const { return format & 15; }
+    constexpr int decimals() const { return format >> 4; }
+    constexpr bool is_end() const { return type == end_of_list; }
+};
+
+struct label_item {
+    uint8_t row;
+    uint8_t col;
+    const char* text;
+    uint8_t colour;       // 0xFE ends the list
+    constexpr bool is_end() const { return colour == end_of_list; }
+};
+
+struct screen_entry {
+    field_item* fields;        // null in the end entry
+    label_item* labels;        // the screen's fixed texts (form entry program)
+    uint8_t resident;          // 1 while the value buffers exist and hold the values
+    uint32_t swap_slot;        // byte offset of the screen's slot in the swap file
+    uint8_t group;             // expanded-memory group; 1 for every screen
+    int16_t handle;            // expanded-memory handle, -1 none
+    uint8_t* cache_slot;       // where the values lie in the page frame while mapped
+    const uint8_t* needed;     // NUL-terminated list of 1-based screen numbers
+};
+
+constexpr int screen_count = 60;
+constexpr int value_count = 1934;
+
+// 60 entries and the end entry.
+extern screen_entry load_table[screen_count + 1];
+extern const uint8_t needed_list[1];   // the one empty list every screen points at
+
+// Items of screen n (1-based), counted up to the end marker.
+int screen_item_count(int screen);
+// Value number of item (0-based) of screen n (1-based).
+int value_number(int screen, int item);
