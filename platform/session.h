@@ -1,0 +1,19 @@
+// One program run's screen and keyboard. With RPT_KEYSCRIPT naming a key script
+// file, keys come from the script and the screen is headless; otherwise the
+// terminal is used when standard input and output are terminals, and a headless
+// screen with ended input when they are not.
+#pragma once
+
+namespace session {
+
+void begin();
+// Hand the terminal to a child program and take it back afterwards.
+void suspend();
+void resume();
+// Restore the terminal; safe to call more than once.
+void end();
+// With RPT_SCREENDUMP naming a file, append the screen's text dump to it, headed
+// by a line "=== screen"; with RPT_SCREENDUMP_ATTRS=1 the attribute plane follows.
+void dump_screen();
+
+}  // namespace session
