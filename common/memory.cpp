@@ -4,13 +4,20 @@
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "platform/keys.h"
 #include "platform/video.h"
 
 namespace {
 exit_routine_fn routine = default_exit_routine;
+// A program waiting for a key when the keyboard input ends (end of a key
+// script, terminal closed or hung up) ends through its exit routine.
+void end_of_input() { exit_with_message(1, "Keyboard input ended."); }
 }
 
-void set_exit_routine(exit_routine_fn f) { routine = f ? f : default_exit_routine; }
+void set_exit_routine(exit_routine_fn f) {
+    routine = f ? f : default_exit_routine;
+    keys::set_end_of_input_handler(end_of_input);
+}
 
 void exit_with_message(int code, const char* text) {
     routine(code, text);
