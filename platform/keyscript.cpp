@@ -39,20 +39,6 @@ constexpr std::array<named_char, 7> char_names = {{
     {"Enter", 13}, {"Esc", 27}, {"Escape", 27}, {"Tab", 9}, {"Backspace", 8}, {"BS", 8}, {"Space", ' '},
 }};
 
-// Decode one UTF-8 character at s[i], advancing i; -1 when malformed.
-long next_code_point(std::string_view s, size_t& i) {
-    const auto b = static_cast<uint8_t>(s[i++]);
-    if (b < 0x80) return b;
-    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
-    if (extra < 0) return -1;
-    long cp = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return -1;
-        cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
-
 // The key word of one typed character given as a code point, 0 if none.
 uint16_t typed_word(long cp) {
     if (cp >= 0x20 && cp < 0x7F) return ascii_key_word(static_cast<uint8_t>(cp));
@@ -135,7 +121,7 @@ bool parse_key_script(std::string_view text, std::string_view file_name, std::ve
                         break;
                     }
                     if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
-                    const long cp = next_code_point(line, i);
+                    const long cp = video::next_utf8(line, i);
                     const uint16_t w = cp < 0 ? 0 : typed_word(cp);
                     if (!w) return fail("a character in the text cannot be typed");
                     steps.push_back({script_step::key, w});
