@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/help.h"
+#include "platform/line_reader.h"
 #include "platform/video.h"
 
 namespace {
@@ -45,11 +46,8 @@ std::string_view next_word(std::string_view& s) {
 
 bool compile_help_source(std::string_view text, std::string_view file_name, std::vector<uint8_t>& out, int& pages,
                          std::string& error) {
-    int line_no = 0;
-    auto fail = [&](const std::string& what) {
-        error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + what;
-        return false;
-    };
+    line_reader reader{text, file_name};
+    auto fail = [&](const std::string& what) { return reader.fail(error, what); };
     page_builder page;
     bool open = false;
     auto finish = [&] {
@@ -58,12 +56,8 @@ bool compile_help_source(std::string_view text, std::string_view file_name, std:
         ++pages;
         open = false;
     };
-    while (!text.empty()) {
-        ++line_no;
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view line;
+    while (reader.next(line)) {
         if (line.starts_with("@#")) continue;
         if (line.starts_with("@page")) {
             finish();

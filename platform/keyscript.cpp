@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/key_decoder.h"
+#include "platform/line_reader.h"
 #include "platform/video.h"
 
 namespace keys {
@@ -92,17 +93,10 @@ uint16_t key_name_word(std::string_view name) {
 
 bool parse_key_script(std::string_view text, std::string_view file_name, std::vector<script_step>& steps,
                       std::string& error) {
-    int line_no = 0;
-    auto fail = [&](const std::string& what) {
-        error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + what;
-        return false;
-    };
-    while (!text.empty()) {
-        ++line_no;
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line_reader reader{text, file_name};
+    auto fail = [&](const std::string& what) { return reader.fail(error, what); };
+    std::string_view line;
+    while (reader.next(line)) {
         size_t i = 0;
         while (i < line.size()) {
             const char c = line[i];
