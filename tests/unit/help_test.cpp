@@ -195,3 +195,34 @@ TEST(HelpCompiler, FaultsNameTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedHelp, EveryPageTheProgramsCallShowsItsTitle) {
+    const std::string file = std::string(RPT_BINARY_DIR) + "/office/FORM.HLP";
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << file;
+    std::fseek(f, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(f), static_cast<long>(9 * help_page_size));
+    std::fclose(f);
+    const char* titles[] = {"FIELD ENTRY", "FIELD ENTRY  (continued)", "COMPARABLE GRIDS", "DOCUMENTS AND SCRAPS",
+                            "ADDENDUM EDITOR", "ADDENDUM EDITOR  (continued)", "MAIN MENU", "END OF PAGE",
+                            "PRINT MENUS"};
+    for (int page = 0; page < 9; ++page) {
+        struct title_reader : keys::source {
+            std::string top;
+            bool key_waiting() override { return true; }
+            bool read_key_word(uint16_t& w) override {
+                for (int c = 0; c < 80; ++c) top += static_cast<char>(video::at(0, c).ch);
+                w = keys::word_esc;
+                return true;
+            }
+        } keyboard;
+        keys::set_source(&keyboard);
+        show_help(file.c_str(), page);
+        keys::set_source(nullptr);
+        EXPECT_NE(keyboard.top.find(std::string(" ") + titles[page] + " "), std::string::npos) << page;
+    }
+}
+
+}  // namespace
