@@ -154,6 +154,7 @@ int unicode_to_cp437(char32_t cp) {
         if (cp437[i] == cp) return i;
     for (int i = 1; i < 32; ++i)
         if (cp437[i] == cp) return i;
+    if (cp == cp437[127]) return 127;
     return -1;
 }
 
