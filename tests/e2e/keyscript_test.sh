@@ -18,8 +18,8 @@ grep -q 'Last key: 1900' "$dir/screens.txt" || fail "dump is not the screen at t
 printf 'F6\n' >"$dir/short.keys"
 RPT_KEYSCRIPT=$dir/short.keys "$probe" "$dir/dump.txt" "$dir/keys2.txt" </dev/null
 rc=$?
-[ $rc -eq 1 ] || fail "end of script: exit code $rc, wanted 1"
-[ "$(cat "$dir/keys2.txt")" = "4000" ] || fail "end of script: wrong keys"
+[ $rc -eq 3 ] || fail "end of script: exit code $rc, wanted 3 (the probe's end of input)"
+[ "$(cat "$dir/keys2.txt")" = $'4000\nEND' ] || fail "end of script: wrong keys"
 
 printf 'F6\nEnter Hyper-X\n' >"$dir/bad.keys"
 RPT_KEYSCRIPT=$dir/bad.keys "$probe" "$dir/dump.txt" "$dir/keys3.txt" </dev/null 2>"$dir/err.txt"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The terminal road under tmux: the probe draws a framed window through the
 # real renderer; the pane must show the same characters as the headless dump,
-# also after the window is resized, and keys typed with send-keys must arrive
-# as the right key codes.
+# also after the window is resized and after a child program had the terminal,
+# and keys typed with send-keys must arrive as the right key codes.
 set -euo pipefail
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 probe=$RPT_BUILD/term_probe
@@ -12,7 +12,6 @@ tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true' EXIT
 
 tmx new-session -d -x 80 -y 25 "$probe $dir/dump.txt $dir/keys.txt 2>$dir/err.txt; sleep 5"
-tmx set-option -g remain-on-exit on >/dev/null 2>&1 || true
 
 wait_for() {   # wait_for SECONDS COMMAND...
   local limit=$(( $1 * 10 )); shift
@@ -24,9 +23,9 @@ pane_shows() { tmx capture-pane -p -t 0 | grep -q "$1"; }
 wait_for 10 test -s "$dir/dump.txt" || { echo "probe wrote no dump"; cat "$dir/err.txt"; exit 1; }
 wait_for 10 pane_shows "Framed window" || { echo "pane never showed the window"; tmx capture-pane -p -t 0; exit 1; }
 
-same_as_dump() {   # compare the pane's top 25 rows with the dump, trailing blanks aside
+same_as_dump() {   # compare the pane's top 25 rows with a dump, trailing blanks aside
   tmx capture-pane -p -t 0 | head -25 | sed 's/ *$//' >"$dir/pane.txt"
-  sed 's/ *$//' "$dir/dump.txt" >"$dir/want.txt"
+  sed 's/ *$//' "${1:-$dir/dump.txt}" >"$dir/want.txt"
   diff "$dir/want.txt" "$dir/pane.txt" >/dev/null
 }
 if ! same_as_dump; then
@@ -42,15 +41,28 @@ if ! wait_for 5 same_as_dump; then
   echo "pane differs after a resize:"; diff "$dir/want.txt" "$dir/pane.txt" || true; exit 1
 fi
 
+# A child program clears the terminal; taking it back repaints everything.
+tmx send-keys -t 0 s
+wait_for 10 test -s "$dir/dump.txt.after" || { echo "no dump after the child program"; exit 1; }
+if ! wait_for 5 same_as_dump "$dir/dump.txt.after"; then
+  echo "pane differs after a child program:"; diff "$dir/want.txt" "$dir/pane.txt" || true; exit 1
+fi
+
 tmx send-keys -t 0 F6
 tmx send-keys -t 0 M-p
 tmx send-keys -t 0 Escape
 sleep 0.2
 tmx send-keys -t 0 S-F6 q
 wait_for 10 grep -qx 0071 "$dir/keys.txt" || { echo "keys never arrived:"; cat "$dir/keys.txt"; exit 1; }
-want=$'4000\n1900\n001B\n5900\n0071'
+want=$'0073\n4000\n1900\n001B\n5900\n0071'
 got=$(cat "$dir/keys.txt")
 if [ "$got" != "$want" ]; then
   echo "key codes: wanted"; echo "$want"; echo "got"; echo "$got"; exit 1
 fi
+# A hang-up (the terminal goes away) is reported: the waiting probe ends.
+tmx new-session -d -s hang -x 80 -y 25 "$probe $dir/dump2.txt $dir/keys2.txt 2>$dir/err2.txt"
+wait_for 10 test -s "$dir/dump2.txt" || { echo "second probe wrote no dump"; exit 1; }
+sleep 0.2
+tmx kill-session -t hang
+wait_for 10 grep -qx END "$dir/keys2.txt" || { echo "hang-up not reported:"; cat "$dir/keys2.txt"; exit 1; }
 echo "terminal road: screen and keys as expected"
