@@ -66,12 +66,30 @@ struct screen_entry {
     const uint8_t* needed;     // NUL-terminated list of 1-based screen numbers
 };
 
+// The box drawn around a page before its labels and fields: {top, left, bottom, right}.
+struct page_frame {
+    uint8_t top, left, bottom, right;
+};
+
+// What a screen block holds besides its `load_table` entry: the labels, the
+// frame its pages are drawn in, and whether its rows are still stand-ins that
+// only give the right item count (the check test skips such screens).
+struct screen_layout {
+    label_item* labels;
+    field_item* fields;
+    page_frame frame;
+    bool placeholder;
+};
+
 constexpr int screen_count = 60;
 constexpr int value_count = 1934;
 
 // 60 entries and the end entry.
 extern screen_entry load_table[screen_count + 1];
 extern const uint8_t needed_list[1];   // the one empty list every screen points at
+
+// Labels, fields and frame of every screen, indexed by screen number - 1.
+extern const screen_layout screen_layouts[screen_count];
 
 // Items of screen n (1-based), counted up to the end marker.
 int screen_item_count(int screen);
