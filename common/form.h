@@ -88,6 +88,22 @@ constexpr int value_count = 1934;
 extern screen_entry load_table[screen_count + 1];
 extern const uint8_t needed_list[1];   // the one empty list every screen points at
 
+// One row of the form-wide layout table of wrapped text fields. Row 0 is a
+// scratch row that one-row fields and prompts fill in before they are laid out.
+struct text_layout_row {
+    int16_t length;               // characters the field holds (its length)
+    uint8_t row;                  // screen row where the text begins
+    uint8_t column;               // screen column where the text begins
+    int16_t first_line_width;     // characters of the first line
+    int16_t split;                // below first_line_width: cells of the first line on `row`
+    uint8_t second_row;           // not used
+    uint8_t continuation_column;  // screen column of every further row
+    int16_t line_width;           // not used
+    int16_t continuation_width;   // characters of every further row
+};
+constexpr int text_layout_rows = 28;
+extern text_layout_row text_layout[text_layout_rows];
+
 // Labels, fields and frame of every screen, indexed by screen number - 1.
 extern const screen_layout screen_layouts[screen_count];
 
