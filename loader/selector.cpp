@@ -31,7 +31,7 @@ struct screen_state {
 void draw(const screen_state& s) {
     clear_screen(1);
     put_text_centred(1, "2-4 REPORT FILE SELECTOR", 0);
-    draw_frame(20, list_top - 1, 59, list_top + list_rows, " Reports ", 3);
+    draw_frame(20, list_top - 2, 59, list_top + list_rows, "Reports", 3);
     if (s.reports.empty()) put_text(list_top, 22, "(no reports yet)", 1);
     for (int i = 0; i < list_rows && s.first + i < static_cast<int>(s.reports.size()); ++i) {
         const std::string& r = s.reports[static_cast<size_t>(s.first + i)];
@@ -39,8 +39,7 @@ void draw(const screen_state& s) {
         screen_printf(list_top + i, 22, colour, " %-12s ", r.c_str());
     }
     put_text(21, 20, "Report name: ", 4);
-    put_text(21, 33, s.typed.c_str(), 6);
-    put_char_run(name_max - static_cast<int>(s.typed.size()), '_', 6);
+    put_text(21, 33, (s.typed + std::string(static_cast<size_t>(name_max) - s.typed.size(), '_')).c_str(), 6);
     set_cursor(21, 33 + static_cast<int>(s.typed.size()));
     if (!s.message.empty()) put_text(22, 20, s.message.substr(0, 59).c_str(), 9);
     put_text(24, 1, "Type a name or choose one  Enter=Open  F3/Esc=Exit", 4);

@@ -13,9 +13,7 @@
 #include "loader/run.h"
 #include "platform/keys.h"
 #include "platform/session.h"
-
-// Last: the terminal description header defines many short macros.
-#include <term.h>
+#include "platform/terminal.h"
 
 namespace {
 
@@ -30,13 +28,6 @@ std::string default_office() {
     return base + "/rpt24/office";
 }
 
-// A terminal without colours gets the monochrome colour table.
-bool monochrome_terminal() {
-    if (std::getenv("RPT_KEYSCRIPT") || !::isatty(STDOUT_FILENO)) return false;
-    int err = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &err) != 0) return false;
-    return tigetnum(const_cast<char*>("colors")) < 8;
-}
 
 }  // namespace
 
@@ -78,24 +69,28 @@ int main(int argc, char** argv) {
     run.kept_path = run.office + "/zunder.kept";
     for (const std::string& p : zunder::read_kept(run.kept_path, run.cfg))
         std::fprintf(stderr, "zunder: %s (kept settings left out)\n", p.c_str());
-    run.mono = monochrome_terminal();
     if (report.find(' ') != std::string::npos) {
         std::fprintf(stderr, "zunder: a report name has no blanks\n");
         return 2;
     }
 
+    // The loader holds the terminal only to show a problem between programs.
+    session::begin();
+    // A terminal without colours gets the monochrome colour table, as an MDA card would.
+    run.mono = session::on_terminal() && terminal::mode() == terminal::colour_mode::mono;
+    session::suspend();
+    keys::set_end_of_input_handler([] {});
+
     zunder::run_folder rf;
     std::string wrong = zunder::create_run_folder(rf);
     if (wrong.empty()) wrong = zunder::prepare_run(run);
     if (!wrong.empty()) {
+        session::end();
         std::fprintf(stderr, "zunder: %s\n", wrong.c_str());
         zunder::remove_run_folder(rf);
         return 1;
     }
     ::setenv("ZUNDER_BLOCK", rf.block_path.c_str(), 1);
-    session::begin();
-    session::suspend();
-    keys::set_end_of_input_handler([] {});
     std::string first = zunder::selector_command();
     if (!report.empty()) first += " " + report;
     int code = zunder::run_commands(run, first);
