@@ -340,25 +340,10 @@ TEST_F(SwapPlace, TheSpaceCheckCountsClustersOnTheReportsDrive) {
     }
 }
 
-// A writer that fails once the given number of bytes has been written.
-long write_budget = -1;
-ssize_t failing_writer(int fd, const void* data, size_t n, off_t offset) {
-    if (write_budget >= 0 && static_cast<long>(n) > write_budget) {
-        const size_t k = static_cast<size_t>(write_budget);
-        write_budget = 0;
-        if (k == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return offset < 0 ? ::write(fd, data, k) : ::pwrite(fd, data, k, offset);
-    }
-    if (write_budget >= 0) write_budget -= static_cast<long>(n);
-    return offset < 0 ? ::write(fd, data, n) : ::pwrite(fd, data, n, offset);
-}
 
 TEST_F(SwapPlace, ASwapFileThatCannotBeFilledEndsTheStart) {
-    host_file::set_writer(failing_writer);
-    write_budget = 10;
+    host_file::set_writer(store_test::failing_writer);
+    store_test::bytes_left = 10;
     try {
         create_swap_files(0, path("SMITH.XYZ"), dir);
         FAIL();
@@ -371,7 +356,7 @@ TEST_F(SwapPlace, ASwapFileThatCannotBeFilledEndsTheStart) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 0);
-    write_budget = -1;
+    store_test::bytes_left = -1;
 }
 
 }  // namespace
