@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "common/form.h"
-
-constexpr size_t value_buffer_size = 1000;
+#include "common/memory.h"
 
 struct screen_store_state {
     screen_entry* table = nullptr;   // the screen table, ended by an entry without fields
