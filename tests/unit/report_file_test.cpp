@@ -72,6 +72,7 @@ std::string full_value(int n, const field_item& f) {
 
 struct Report : store_test::fixture {
     test_form::table form = test_form::whole_form();
+    screen_entry* table = form.entries.data();
     std::string report_path;
     void SetUp() override {
         store_test::fixture::SetUp();
@@ -81,13 +82,34 @@ struct Report : store_test::fixture {
     // A program start: table, expanded memory, swap files.
     void start(bool expanded) {
         reset_screen_store();
-        bind_screen_table(form.entries.data());
+        bind_screen_table(table);
         if (expanded) ems::install(4);
         ems_allocate_caches();
         create_swap_files(1, report_path, dir);
     }
-    field_item& item(int screen, int k) { return form.lists[static_cast<size_t>(screen)][static_cast<size_t>(k)]; }
-    int items(int screen) { return field_count(form.entries[static_cast<size_t>(screen)].fields); }
+    field_item& item(int screen, int k) { return table[screen].fields[k]; }
+    int items(int screen) { return field_count(table[screen].fields); }
+    int resident_screens() {
+        int n = 0;
+        for (int s = 0; s < screen_store.count; ++s) n += table[s].resident;
+        return n;
+    }
+    // Walk every screen forward and back; each value is as full_value made it.
+    void walk_checking_full_values(size_t budget) {
+        std::vector<int> order, first_value(60, 0);
+        for (int s = 0; s < 60; ++s) order.push_back(s);
+        for (int s = 59; s >= 0; --s) order.push_back(s);
+        for (int s = 1; s < 60; ++s) first_value[static_cast<size_t>(s)] = first_value[static_cast<size_t>(s - 1)] + items(s - 1);
+        for (int s : order) {
+            const uint8_t one[] = {static_cast<uint8_t>(s + 1), 0};
+            load_screens(one);
+            ASSERT_EQ(table[s].resident, 1);
+            for (int k = 0; k < items(s); ++k)
+                ASSERT_EQ(std::string(item(s, k).value), full_value(first_value[static_cast<size_t>(s)] + k, item(s, k)))
+                    << "screen " << s + 1 << " item " << k;
+            EXPECT_LE(heap::used(), budget);
+        }
+    }
     // Call f(value number, field) for every field, with its screen resident.
     template <typename F>
     void each_value(F f) {
@@ -197,24 +219,8 @@ TEST_F(Report, ATightHeapWalksEveryScreenThroughTheSwapFileOrExpandedMemory) {
         if (!expanded) {
             EXPECT_EQ(read_bytes(swap_file_path(".S$$")).size(), 41036u);
         }
-        int resident = 0;
-        for (const screen_entry& e : form.entries) resident += e.resident;
-        EXPECT_LT(resident, 60);
-        // Forward and back: every value arrives intact, the heap never exceeds its budget.
-        std::vector<int> order;
-        for (int s = 0; s < 60; ++s) order.push_back(s);
-        for (int s = 59; s >= 0; --s) order.push_back(s);
-        std::vector<int> first_value(60, 0);
-        for (int s = 1; s < 60; ++s) first_value[static_cast<size_t>(s)] = first_value[static_cast<size_t>(s - 1)] + items(s - 1);
-        for (int s : order) {
-            const uint8_t one[] = {static_cast<uint8_t>(s + 1), 0};
-            load_screens(one);
-            ASSERT_EQ(form.entries[static_cast<size_t>(s)].resident, 1);
-            for (int k = 0; k < items(s); ++k)
-                ASSERT_EQ(std::string(item(s, k).value), full_value(first_value[static_cast<size_t>(s)] + k, item(s, k)))
-                    << "screen " << s + 1 << " item " << k;
-            EXPECT_LE(heap::used(), 6000u);
-        }
+        EXPECT_LT(resident_screens(), 60);
+        walk_checking_full_values(6000);
         ASSERT_EQ(save_report(report_path, 0), save_ok);
         EXPECT_EQ(read_bytes(report_path), saved);
     }
@@ -391,7 +397,39 @@ TEST_F(Report, ABackupKeepsThePreviousFileAndReleaseFreesTheBuffers) {
     EXPECT_EQ(read_bytes(path("SMITH.XYK")), first);
     EXPECT_NE(read_bytes(report_path), first);
     EXPECT_EQ(heap::used(), 0u);
-    for (const screen_entry& e : form.entries) EXPECT_EQ(e.resident, 0);
+    EXPECT_EQ(resident_screens(), 0);
+}
+
+// The form's own screen table takes the same roads.
+struct FormReport : Report {
+    void SetUp() override {
+        Report::SetUp();
+        table = load_table;
+        start(false);
+    }
+};
+
+TEST_F(FormReport, TheFormsTableRoundTripsThroughATightHeap) {
+    size_t fields = 0, largest = 0;
+    for (int s = 0; s < screen_store.count; ++s) {
+        fields += sum_field_sizes(table[s].fields, 0);
+        largest = std::max(largest, sum_field_sizes(table[s].fields, 0));
+    }
+    EXPECT_EQ(screen_store.swap_size, fields + 2 * value_count);
+    EXPECT_EQ(read_bytes(swap_file_path(".S$$")).size(), screen_store.swap_size);
+    fill_full();
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    const auto saved = read_bytes(report_path);
+    EXPECT_EQ(saved.size(), report_header_size + 1 + fields);
+    // Room for the first screen (kept) and the largest one.
+    const size_t budget = sum_field_sizes(table[0].fields, 0) + largest;
+    start(false);
+    heap::set_budget(budget);
+    ASSERT_EQ(load_report(report_path), load_ok);
+    EXPECT_LT(resident_screens(), 60);
+    walk_checking_full_values(budget);
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    EXPECT_EQ(read_bytes(report_path), saved);
 }
 
 }  // namespace
