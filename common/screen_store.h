@@ -7,7 +7,6 @@
 // Screen numbers in lists are 1-based and a list ends with 0; screen indexes
 // are 0-based.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -70,7 +69,9 @@ void load_screens(const uint8_t* list);
 // save of a report being edited) when nothing can be written out or keep
 // cannot be made resident.
 void make_room(const uint8_t* protected_list, int keep);
-// A heap block of n bytes for other code; writes screens out while it fails.
+// A block of n bytes from the heap budget for other code (give it back with
+// heap::release); writes screens out while the budget cannot hold it, never
+// the current page's screen or the screens it needs.
 void* alloc_or_unload(size_t n);
 
 void blank_screen(int index);

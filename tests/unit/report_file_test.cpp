@@ -297,6 +297,18 @@ TEST_F(Report, LoadFailuresTellAMissingFileFromADamagedOne) {
     EXPECT_FALSE(loaded_signature_ok());
     EXPECT_EQ(load_report(path("NODIR/SMITH.XYZ")), load_missing);
     EXPECT_EQ(load_report(dir), load_damaged);   // a directory is not a missing file
+    // Values that have nowhere to go end the program.
+    write_bytes(report_path, good);
+    unload_all_screens();
+    heap::set_budget(0);
+    std::filesystem::remove(swap_file_path(".S$$"));
+    try {
+        load_report(report_path);
+        FAIL();
+    } catch (const program_exit& e) {
+        EXPECT_EQ(e.code, 1);
+        EXPECT_STREQ(e.what(), "Cannot Write Screen File\n");
+    }
 }
 
 TEST_F(Report, OverLongValuesAreFittedAndStillCountInTheChecksum) {
