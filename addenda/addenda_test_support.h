@@ -49,6 +49,13 @@ inline section_spec section_lines(int section) {
     return out;
 }
 
+// One screen row as its characters.
+inline std::string row_text(int row) {
+    std::string s;
+    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
+    return s;
+}
+
 // A fresh store. Without expanded memory the swap file is made the way the
 // screen store leaves it (zero bytes) and then taken over; with it, the
 // groups get their pages from the cache.

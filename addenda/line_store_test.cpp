@@ -27,12 +27,6 @@ void write_i16_at(const std::string& path, off_t at, int16_t v) {
     ::close(fd);
 }
 
-std::string row_text(int row) {
-    std::string s;
-    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
-
 using LineStore = store_test_base;
 
 TEST_F(LineStore, TableRowsAndGroups) {
