@@ -491,6 +491,7 @@ char* edit_text(int start, int prompt) {
             if (printable_key(key, prompt)) return tf.text_buffer.data();
             continue;
         }
+        const bool blank_first = ed.blank_typed_first;
         ed.blank_typed_first = 0;
 
         // Other keys: the caret is kept within the field and the text.
@@ -627,7 +628,7 @@ char* edit_text(int start, int prompt) {
         case key::enter:
             end_alignment();
             if (!ed.line_mode && at(0) == ' ' && tf.caret.index == 1 &&
-                (ed.blank_typed_first || all_blank(tf.text_buffer.data()))) {
+                (blank_first || all_blank(tf.text_buffer.data()))) {
                 tf.text_buffer.fill(0);
                 tf.caret.index = 0;
                 reset_text_rows();

@@ -211,16 +211,26 @@ void clear_tail() {
     push_caret();
     text_caret c = tf.caret;
     if (at_end_mark(c)) {
+        // The field is full: the cells its last row gave up to the row above
+        // lose what an earlier, longer row showed there.
+        const row_segment& s = tf.row_segments[static_cast<size_t>(tf.pair_count - 1)];
+        if (last_row_is_second()) {
+            const int to = std::max(second_end(s), s.second_column + s.second_width);
+            for (int col = last_cell_col() + 1; col < to; ++col) show_cell(s.second_row, col, ' ', colour_cleared);
+        }
         pop_caret();
         tf.furthest_row = tf.caret.row;
         tf.furthest_col = tf.caret.col;
         return;
     }
     bool text_end_row = true;
+    const int end_pair = c.pair;
     for (;;) {
         row_segment& s = tf.row_segments[static_cast<size_t>(c.pair)];
         const int row = row_screen_row(s, c.second);
-        if (row > tf.furthest_row) break;
+        // The second row of the pair the text ends in is always cleared: its
+        // limit moves when the first row's overrun shrinks.
+        if (row > tf.furthest_row && !(c.pair == end_pair && c.second == 1)) break;
         const int start = text_end_row ? c.col : row_start(s, c.second);
         if (c.second == 0) {
             const int width_end = s.first_column + s.first_width;

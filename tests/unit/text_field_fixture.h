@@ -107,6 +107,7 @@ struct TextField : ::testing::Test {
 
     // Lays a field out on the page (its empty cells, then its text).
     static void lay_out(const text_layout_row& layout, const char* value, int marks = 1) {
+        clear_pushed_keys();
         draw_text_underscores(layout, marks);
         SCREEN_CONVERT(layout);
         INIT_TEXT(value);
