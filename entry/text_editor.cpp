@@ -291,6 +291,8 @@ bool printable_key(key_code key, int prompt) {
     return false;
 }
 
+int last_date_length = 0;
+
 bool all_blank(const char* text) {
     for (; *text; ++text)
         if (*text != ' ') return false;
@@ -392,6 +394,7 @@ int insert_date(char* text, int index) {
     char date[32];
     std::snprintf(date, sizeof date, "%2d/%2d/%2s", month % 100, day % 100, last);
     const int date_len = static_cast<int>(std::strlen(date));
+    last_date_length = date_len;
     int len = static_cast<int>(text_len(text));
     if (len + date_len >= text_limit) {
         len = std::max(text_limit - date_len, 0);
@@ -639,9 +642,11 @@ char* edit_text(int start, int prompt) {
         case k::alt_t: {
             end_alignment();
             if (ed.ruler_line) break;
-            const int index = tf.caret.index;
-            const int after = insert_date(tf.text_buffer.data(), index);
-            tf.caret.index = std::min(index, after);
+            last_date_length = 0;
+            const int after = insert_date(tf.text_buffer.data(), tf.caret.index);
+            // A text cut to make room may leave the date before the caret.
+            while (tf.caret.index > after - last_date_length)
+                if (!step_back()) break;
             redisplay_text(1);
             forward_cells(after - tf.caret.index);
             place_text_cursor();

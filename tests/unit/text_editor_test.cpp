@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/form.h"
 #include "text_field_fixture.h"
 
 namespace text_tests {
@@ -461,25 +462,39 @@ TEST_F(Editor, DocumentsKeysGoThroughTheSequenceMachine) {
     EXPECT_EQ(pushed(), key::enter);
 }
 
-// Random typing into every text field of a fixture page built from the layout
-// table (and one-row fields): the buffer stays in bounds, the caret inside the
-// text, and the screen shows the start of the text.
-TEST_F(Editor, RandomTypingStaysInsideEveryField) {
-    std::vector<text_layout_row> fields;
-    for (int n = 1; n < text_layout_rows; ++n) fields.push_back(text_layout[static_cast<size_t>(n)]);
-    const int one_row_lengths[] = {1, 5, 25, 60};
-    for (int len : one_row_lengths) fields.push_back(text_layout_row{static_cast<int16_t>(len), 3, 10, static_cast<int16_t>(len), static_cast<int16_t>(len), 0, 0, 0, 0});
+// Random typing into every text field of a fixture page (a field list with one
+// field per layout row, the 936-character field among them, and one-row text,
+// number and right-text fields), entered the way the page engine enters them:
+// the buffer stays in bounds, the caret inside the text and on the cell of its
+// character, and the screen shows the start of the text.
+std::vector<field_item> fixture_page() {
+    std::vector<field_item> page;
+    for (int n = 1; n < text_layout_rows; ++n) {
+        const text_layout_row& l = text_layout[static_cast<size_t>(n)];
+        page.push_back(field_item{0, 0, nullptr, make_type(kind_text), l.row, l.column, static_cast<uint16_t>(l.length),
+                                  make_format(6), static_cast<uint8_t>(n), nullptr});
+    }
+    const struct { field_kind kind; int row, col, length; } one_row_fields[] = {
+        {kind_text, 3, 10, 1}, {kind_text, 3, 10, 25}, {kind_text, 4, 5, 60}, {kind_number, 3, 30, 12},
+        {kind_right, 3, 50, 20}, {kind_adjustment, 5, 40, 8},
+    };
+    for (const auto& f : one_row_fields)
+        page.push_back(field_item{0, 0, nullptr, make_type(f.kind), static_cast<uint8_t>(f.row), static_cast<uint8_t>(f.col),
+                                  static_cast<uint16_t>(f.length), make_format(6), 0, nullptr});
+    return page;
+}
 
+TEST_F(Editor, RandomTypingStaysInsideEveryField) {
     const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
                                 key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
                                 kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
                                 key::tab,    key::pgdn};
     std::mt19937 rng(20260101);
     editor_hooks.today = [](int* y, int* m, int* d) { *y = 1992, *m = 7, *d = 4; };
-    for (size_t f = 0; f < fields.size(); ++f) {
-        SCOPED_TRACE(f);
-        video::reset();
-        const text_layout_row layout = fields[f];
+    const std::vector<field_item> page = fixture_page();
+    for (size_t f = 0; f < page.size(); ++f) {
+        const field_item& field = page[f];
+        SCOPED_TRACE(testing::Message() << "field " << f << " layout " << int(field.layout) << " length " << field.length);
         std::string value;
         for (int round = 0; round < 4; ++round) {
             keyq.words.clear();
@@ -491,16 +506,17 @@ TEST_F(Editor, RandomTypingStaysInsideEveryField) {
                     keyq.words.push_back(editing[rng() % std::size(editing)]);
                 }
             }
-            // Long words and a field filled to its end.
+            // Long words and a field filled past its end.
             if (round == 3)
-                for (int i = 0; i < layout.length + 30; ++i) keyq.words.push_back('w');
+                for (int i = 0; i < field.length + 30; ++i) keyq.words.push_back('w');
             keyq.words.push_back(key::esc);
             int caret = 0;
             while (!keyq.words.empty()) {
-                text_layout[0] = layout;
-                draw_text_underscores(layout, 1);
-                SCREEN_CONVERT(layout);
-                INIT_TEXT(value.c_str());
+                video::reset();
+                const text_layout_row& layout = field.layout == 0
+                                                    ? one_row_layout(field.length, field.value_row, field.value_col)
+                                                    : text_layout[field.layout];
+                lay_out(layout, value.c_str());
                 edit_text(caret, 0);
                 const key_code k = pushed();
                 const std::string t = text();
@@ -508,15 +524,12 @@ TEST_F(Editor, RandomTypingStaysInsideEveryField) {
                 ASSERT_EQ(text_field.text_buffer[text_buffer_size - 1], 0);
                 ASSERT_LE(text_field.caret.index, static_cast<int>(t.size()));
                 if (k != key::pgdn) {
-                    const int last_row = text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)].second_width
-                                             ? text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)].second_row
-                                             : text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)].first_row;
-                    const std::string shown = shown_text(layout.row, last_row);
+                    const row_segment& last = text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)];
+                    const std::string shown = shown_text(layout.row, last.second_width ? last.second_row : last.first_row);
                     ASSERT_EQ(shown, t.substr(0, shown.size())) << "after key " << k << "\n" << video::dump_text();
-                    if (t.size() * 2 <= static_cast<size_t>(layout.length)) {
+                    if (t.size() * 2 <= field.length) {
                         ASSERT_EQ(shown, t);
                     }
-                    // The caret's cell shows the character at the caret's index.
                     const text_caret& c = text_field.caret;
                     if (c.pair < text_field.pair_count && c.index < static_cast<int>(t.size())) {
                         ASSERT_EQ(static_cast<char>(video::at(c.row, c.col).ch), t[static_cast<size_t>(c.index)])
@@ -525,13 +538,23 @@ TEST_F(Editor, RandomTypingStaysInsideEveryField) {
                     }
                 }
                 // The page engine keeps what fits and re-enters on Right.
-                value = t.substr(0, static_cast<size_t>(layout.length));
+                value = t.substr(0, field.length);
                 caret = k == key::right ? text_field.caret.index : 0;
-                video::reset();
             }
-            ASSERT_LE(value.size(), static_cast<size_t>(layout.length));
+            ASSERT_LE(value.size(), field.length);
         }
     }
+}
+
+TEST_F(Editor, TypingPastTheBufferLimitChangesNothing) {
+    one_row(5, "");
+    keyq.words.assign(1000, 'x');
+    keys_in({key::enter});
+    bell.bells = 0;
+    EXPECT_EQ(std::string(edit_text(0, 0)), std::string(text_limit, 'x'));
+    EXPECT_EQ(bell.bells, 2);
+    EXPECT_EQ(text_field.caret.index, 5);
+    EXPECT_EQ(cells(3, 5, 6), "xxxxx ");
 }
 
 }  // namespace
