@@ -484,7 +484,13 @@ std::vector<field_item> fixture_page() {
     return page;
 }
 
-TEST_F(Editor, RandomTypingStaysInsideEveryField) {
+// Typing runs either slower than the display (every redisplay completes) or
+// ahead of it (a key is always waiting: redisplays stop early and the caret's
+// row is shown provisionally until a caret key finishes the display).
+struct RandomTyping : Editor, ::testing::WithParamInterface<int> {};
+
+TEST_P(RandomTyping, StaysInsideEveryField) {
+    keyq.after = GetParam();
     const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
                                 key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
                                 kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
@@ -545,6 +551,8 @@ TEST_F(Editor, RandomTypingStaysInsideEveryField) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RandomTyping, ::testing::Values(1 << 30, 0));
 
 TEST_F(Editor, TypingPastTheBufferLimitChangesNothing) {
     one_row(5, "");
