@@ -1,0 +1,15 @@
+// Screen 8: stand-in rows until the screen is laid out (form-a).
+#include "common/form/screens.h"
+
+const page_frame screen_08_frame = {1, 0, 23, 79};
+const bool screen_08_placeholder = true;
+
+label_item screen_08_labels[] = {
+    END_LABELS,
+};
+
+field_item screen_08_fields[] = {
+    //  prompt    text  kind  st  value    len  colour  dec  layout
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    END_FIELDS,
+};

@@ -1,0 +1,22 @@
+// Screen 35: stand-in rows until the screen is laid out (form-a).
+#include "common/form/screens.h"
+
+const page_frame screen_35_frame = {1, 0, 23, 79};
+const bool screen_35_placeholder = true;
+
+label_item screen_35_labels[] = {
+    END_LABELS,
+};
+
+field_item screen_35_fields[] = {
+    //  prompt    text  kind  st  value    len  colour  dec  layout
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    END_FIELDS,
+};
