@@ -16,6 +16,8 @@ struct screen_state {
     int row = 0, col = 0;
     int shape_start = 6, shape_end = 7;
     uint8_t border_attr = 0;
+    int mode = 3;
+    int bells = 0;
     headless_renderer headless;
     renderer* active = &headless;
     screen_state() { cells.fill(cell{' ', 7}); }
@@ -101,6 +103,9 @@ void scroll(int top, int left, int bottom, int right, int n, uint8_t attr) {
 
 void set_border(uint8_t attr) { state().border_attr = attr; }
 uint8_t border() { return state().border_attr; }
+void set_mode(int mode) { state().mode = mode; }
+int mode() { return state().mode; }
+int bell_count() { return state().bells; }
 
 void teletype(uint8_t ch) {
     auto& s = state();
@@ -111,7 +116,10 @@ void teletype(uint8_t ch) {
         else scroll(0, 0, rows - 1, cols - 1, 1, at(rows - 1, s.col).attr);
         break;
     case '\b': if (s.col > 0) --s.col; break;
-    case 7: s.active->bell(); break;
+    case 7:
+        ++s.bells;
+        s.active->bell();
+        break;
     default:
         at(s.row, s.col).ch = ch;
         if (++s.col >= cols) {

@@ -46,6 +46,14 @@ void scroll(int top, int left, int bottom, int right, int n, uint8_t attr);
 void set_border(uint8_t attr);
 uint8_t border();
 
+// BIOS video mode byte: 7 on a monochrome screen (the programs then use the
+// monochrome colour table and screen segment), 3 on a colour one.
+void set_mode(int mode);
+int mode();
+
+// Bells sounded since start (teletype output of character 7).
+int bell_count();
+
 // Teletype output of a control character (CR, LF, bell, backspace) at the cursor,
 // as the BIOS would handle it: it moves the cursor and never reaches a terminal raw.
 void teletype(uint8_t ch);

@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
+    // Each run starts with fresh ended input, so prompts are answered with Enter.
+    keys::set_source(nullptr);
     reset_print_state();
     clear_pushed_keys();
     pstate.stateline.assign(reinterpret_cast<const char*>(data), size);
