@@ -52,9 +52,14 @@ tmx send-keys -t 0 F6
 tmx send-keys -t 0 M-p
 tmx send-keys -t 0 Escape
 sleep 0.2
-tmx send-keys -t 0 S-F6 q
+tmx send-keys -t 0 S-F6
+# Raw mode: Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z are keys, not signals or flow control.
+tmx send-keys -t 0 C-c C-s C-q C-z
+tmx send-keys -t 0 M-1 C-PPage
+tmx send-keys -t 0 -l 'é'
+tmx send-keys -t 0 q
 wait_for 10 grep -qx 0071 "$dir/keys.txt" || { echo "keys never arrived:"; cat "$dir/keys.txt"; exit 1; }
-want=$'0073\n4000\n1900\n001B\n5900\n0071'
+want=$'0073\n4000\n1900\n001B\n5900\n0003\n0013\n0011\n001A\n7800\n8400\n0082\n0071'
 got=$(cat "$dir/keys.txt")
 if [ "$got" != "$want" ]; then
   echo "key codes: wanted"; echo "$want"; echo "got"; echo "$got"; exit 1
