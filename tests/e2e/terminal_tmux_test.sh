@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The terminal road under tmux: the probe draws a framed window through the
 # real renderer; the pane must show the same characters as the headless dump,
-# also after the window is resized and after a child program had the terminal,
-# and keys typed with send-keys must arrive as the right key codes.
+# in the DOS colours, also after the window is resized and after a child
+# program had the terminal; keys typed with send-keys must arrive as the right
+# key codes, and a hang-up must be reported.
 set -euo pipefail
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 probe=$RPT_BUILD/term_probe
@@ -31,6 +32,12 @@ same_as_dump() {   # compare the pane's top 25 rows with a dump, trailing blanks
 if ! same_as_dump; then
   echo "pane differs from the headless dump:"; diff "$dir/want.txt" "$dir/pane.txt" || true; exit 1
 fi
+
+# The DOS colours reach the terminal: the window's colour 9 (white on red) and
+# its shadow (colour 3 with its halves swapped: blue on white).
+tmx capture-pane -e -p -t 0 >"$dir/colours.txt"
+sed -n 6p "$dir/colours.txt" | grep -qF $'\e[41m' || { echo "window not on red:"; sed -n 6p "$dir/colours.txt" | cat -v; exit 1; }
+sed -n 16p "$dir/colours.txt" | grep -qF $'\e[47m' || { echo "no shadow on white:"; sed -n 16p "$dir/colours.txt" | cat -v; exit 1; }
 
 # A resize repaints everything: shrinking loses the cells outside, growing
 # back shows them only if the program draws them again.
