@@ -134,7 +134,8 @@ void curses_renderer::present(const video::cell* cells, int row, int col, bool v
         s = c;
     }
     valid = true;
-    const int want = visible ? 1 : 0;
+    // A cursor of half the cell's scan lines or more shows as a block.
+    const int want = !visible ? 0 : video::cursor_end() - video::cursor_start() >= 3 ? 2 : 1;
     if (want != shown_cursor) {
         curs_set(want);
         shown_cursor = want;
