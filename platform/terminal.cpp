@@ -34,6 +34,7 @@ struct curses_renderer : video::renderer {
     std::array<video::cell, video::rows * video::cols> shown{};
     bool valid = false;
     int shown_cursor = -1;   // curs_set state last sent
+    int shown_top = 0;       // screen row shown on the terminal's first line
     std::array<short, 256> pair_of{};   // (fg 0..15) * 16 + bg: pair number + 1, 0 not yet made
     short next_pair = 1;
 
@@ -126,11 +127,21 @@ void curses_renderer::draw_cell(int r, int c, video::cell cell) {
 
 void curses_renderer::present(const video::cell* cells, int row, int col, bool visible) {
     if (!term.screen || term.suspended) return;
+    // A terminal of fewer than 25 lines shows the top of the screen, or its
+    // bottom while the cursor is below what fits (a prompt on the status line).
+    const int lines = LINES;
+    const int top = lines < video::rows && row >= lines ? video::rows - lines : 0;
+    if (top != shown_top) {
+        shown_top = top;
+        valid = false;
+        clearok(curscr, TRUE);
+    }
     for (int i = 0; i < video::rows * video::cols; ++i) {
         const video::cell c = cells[i];
         auto& s = shown[static_cast<size_t>(i)];
         if (valid && s.ch == c.ch && s.attr == c.attr) continue;
-        draw_cell(i / video::cols, i % video::cols, c);
+        const int r = i / video::cols - top;
+        if (r >= 0 && r < lines) draw_cell(r, i % video::cols, c);
         s = c;
     }
     valid = true;
@@ -140,7 +151,7 @@ void curses_renderer::present(const video::cell* cells, int row, int col, bool v
         curs_set(want);
         shown_cursor = want;
     }
-    wmove(stdscr, row, col);
+    wmove(stdscr, row - top, col);
     wnoutrefresh(stdscr);
     doupdate();
 }

@@ -5,7 +5,8 @@
 // argument's file until 'q' is typed or the input ends. 's' stands for a child
 // program taking the terminal: the session is suspended, the "child" clears
 // the screen, the session resumes, and the dump is written again to the first
-// argument's file with ".after" appended. When the input ends (end of a key
+// argument's file with ".after" appended; 'c' puts the cursor on the status
+// line. When the input ends (end of a key
 // script, terminal closed or hung up) "END" is logged and the probe exits
 // with code 3.
 #include <unistd.h>
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         std::fflush(log);
         screen_printf(13, 14, 5, "Last key: %04X", k);
         if (k == 'q') break;
+        if (k == 'c') set_cursor(24, 14);
         if (k == 's') {
             run_child();
             write_dump(std::string(argv[1]) + ".after");

@@ -48,6 +48,14 @@ if ! wait_for 5 same_as_dump; then
   echo "pane differs after a resize:"; diff "$dir/want.txt" "$dir/pane.txt" || true; exit 1
 fi
 
+# A terminal of 24 lines shows the status line while the cursor is on it.
+tmx resize-window -t 0 -x 80 -y 24
+tmx send-keys -t 0 c
+if ! wait_for 5 sh -c "tmux -S '$sock' capture-pane -p -t 0 | tail -1 | grep -q 'status line'"; then
+  echo "status line not shown on 24 lines:"; tmx capture-pane -p -t 0; exit 1
+fi
+tmx resize-window -t 0 -x 80 -y 25
+
 # A child program clears the terminal; taking it back repaints everything.
 tmx send-keys -t 0 s
 wait_for 10 test -s "$dir/dump.txt.after" || { echo "no dump after the child program"; exit 1; }
@@ -66,7 +74,7 @@ tmx send-keys -t 0 M-1 C-PPage
 tmx send-keys -t 0 -l 'é'
 tmx send-keys -t 0 q
 wait_for 10 grep -qx 0071 "$dir/keys.txt" || { echo "keys never arrived:"; cat "$dir/keys.txt"; exit 1; }
-want=$'0073\n4000\n1900\n001B\n5900\n0003\n0013\n0011\n001A\n7800\n8400\n0082\n0071'
+want=$'0063\n0073\n4000\n1900\n001B\n5900\n0003\n0013\n0011\n001A\n7800\n8400\n0082\n0071'
 got=$(cat "$dir/keys.txt")
 if [ "$got" != "$want" ]; then
   echo "key codes: wanted"; echo "$want"; echo "got"; echo "$got"; exit 1
