@@ -286,6 +286,7 @@ bool open(std::FILE* out, std::FILE* in, const char* term_type) {
     term.renderer = curses_renderer{};
     term.source.fd = fileno(in);
     term.source.at_end = false;
+    term.source.decoder = keys::key_decoder{};
     const char* name = termname();
     term.source.decoder.flavour = (name && std::strncmp(name, "linux", 5) == 0)
                                       ? keys::terminal_flavour::linux_console
