@@ -295,8 +295,11 @@ bool open(std::FILE* out, std::FILE* in, const char* term_type) {
     sa.sa_handler = on_winch;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGWINCH, &sa, nullptr);
+    // A hang-up, or a request to terminate, ends the keyboard input: the
+    // program waiting for a key ends through its exit routine.
     sa.sa_handler = on_hangup;
     sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
     term.renderer.invalidate();
     return true;
 }

@@ -85,4 +85,10 @@ wait_for 10 test -s "$dir/dump2.txt" || { echo "second probe wrote no dump"; exi
 sleep 0.2
 tmx kill-session -t hang
 wait_for 10 grep -qx END "$dir/keys2.txt" || { echo "hang-up not reported:"; cat "$dir/keys2.txt"; exit 1; }
+# So does a request to terminate.
+tmx new-session -d -s term -x 80 -y 25 "exec $probe $dir/dump3.txt $dir/keys3.txt 2>$dir/err3.txt"
+wait_for 10 test -s "$dir/dump3.txt" || { echo "third probe wrote no dump"; exit 1; }
+pid=$(tmx display-message -p -t term '#{pane_pid}')
+kill -TERM "$pid"
+wait_for 10 grep -qx END "$dir/keys3.txt" || { echo "SIGTERM not reported:"; cat "$dir/keys3.txt"; exit 1; }
 echo "terminal road: screen and keys as expected"
