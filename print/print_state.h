@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/report_file.h"
+
 constexpr int pak_rows = 105;        // rows of the PAK block table
 constexpr int pak_command_slots = 36;
 constexpr int max_printers = 5;      // rows of the printer table
@@ -121,7 +123,8 @@ struct print_state {
     std::string pak_dir;
 };
 
-enum document_index { doc_rvwr1 = 0, doc_rvwr2 = 1, doc_client = 2, doc_appr = 3, doc_rappr = 4 };
+// The report header's document numbers, indexed as the report file keeps them.
+using document_index = document_number;
 
 extern print_state pstate;
 void reset_print_state();
