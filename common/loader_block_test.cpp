@@ -17,6 +17,8 @@
 #include "common/memory.h"
 #include "platform/dos.h"
 
+#include "tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,11 +31,10 @@ void throwing_exit(int code, const char* text) { throw exit_called(code, text); 
 
 struct Block : ::testing::Test {
     std::array<uint8_t, lb::block_size> image{};
-    fs::path root;
+    temp_folder tmp{"lb-test"};
+    fs::path root = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/lb-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "c" / "RPT" / "DATA");
         dos::reset();
         dos::map_drive('C', (root / "c").string(), false);
@@ -50,7 +51,6 @@ struct Block : ::testing::Test {
         detach_loader_block();
         set_exit_routine(nullptr);
         dos::reset();
-        fs::remove_all(root);
     }
     void put(size_t off, const char* text, size_t width) {
         std::string_view t(text);

@@ -140,15 +140,6 @@ bool replace_file(const std::string& temp, const std::string& path, const std::s
     return false;
 }
 
-// The new file's mode: the old file's, else what a newly created file gets.
-mode_t mode_for(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 bool disk_full_prompt() {
     put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
     set_cursor(24, 27);
@@ -332,7 +323,7 @@ int save_report(const std::string& path, int release, const std::string& backup)
     report.checksum = checksum_final(w.acc);
     const uint8_t sum = report.checksum;
     if (!w.ok || !host_file::write_at(fd.fd, &sum, 1, header_at::checksum)) return give_up();
-    if (::fchmod(fd.fd, mode_for(path)) != 0 || ::fsync(fd.fd) != 0 || !fd.close()) return give_up();
+    if (::fchmod(fd.fd, host_file::replacement_mode(path)) != 0 || ::fsync(fd.fd) != 0 || !fd.close()) return give_up();
     if (!replace_file(temp, path, backup)) {
         ::unlink(temp.c_str());
         return save_failed;

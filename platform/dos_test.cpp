@@ -8,16 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Dos : ::testing::Test {
-    fs::path root;
+    temp_folder tmp{"dos-test"};
+    fs::path root = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/dos-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "c" / "Rpt" / "Data");
         fs::create_directories(root / "d");
         std::ofstream(root / "c" / "Rpt" / "Data" / "Smith.xyz") << "x";
@@ -28,7 +29,6 @@ struct Dos : ::testing::Test {
     }
     void TearDown() override {
         dos::reset();
-        fs::remove_all(root);
     }
     std::string host(const char* rel) { return (root / rel).string(); }
 };
