@@ -462,6 +462,53 @@ TEST_F(Editor, DocumentsKeysGoThroughTheSequenceMachine) {
     EXPECT_EQ(pushed(), key::enter);
 }
 
+// Scraps: Shift-F6, a number, Enter inserts the scraps at the caret; the
+// editor lays the text out again and puts the caret after them.
+struct fake_scraps {
+    static inline int state = 0;
+    static int step(key_code* key) {
+        if (state == 0) {
+            state = 1;
+            *key = '~';
+            return 0;
+        }
+        state = 0;
+        return *key == key::enter ? 1 : 4;
+    }
+    static int active() { return state != 0; }
+    static int chosen() { return 3; }
+    static void erase() {
+        backspace_char(text_field.text_buffer.data(), text_field.caret.index);
+        prev_text_cell();
+        --text_field.caret.index;
+    }
+    static int insert() {
+        insert_char('Y', text_field.text_buffer.data(), text_field.caret.index);
+        insert_char('X', text_field.text_buffer.data(), text_field.caret.index);
+        return 2;
+    }
+    static int mark(int index) { return index == 0; }
+};
+
+TEST_F(Editor, ScrapsAreInsertedAtTheCaret) {
+    fake_scraps::state = 0;
+    editor_hooks.documents_key_step = fake_scraps::step;
+    editor_hooks.documents_sequence_active = fake_scraps::active;
+    editor_hooks.chosen_number = fake_scraps::chosen;
+    editor_hooks.erase_key_echo = fake_scraps::erase;
+    editor_hooks.insert_or_save_scraps = fake_scraps::insert;
+    text_field.is_scrap_mark = fake_scraps::mark;
+    std::array<char, 21> value{};
+    bind_edit_field("AA-1-1", value.data(), 20, one_row_layout(20, 3, 5));
+    one_row(20, "abcd");
+    keys_in({key::shift_f6, key::enter, key::enter});
+    EXPECT_EQ(std::string(edit_text(2, 0)), "abXYcd");
+    EXPECT_EQ(text_field.caret.index, 4);
+    EXPECT_EQ(pushed(), key::enter);
+    EXPECT_EQ(cells(3, 5, 7), "abXYcd_");
+    EXPECT_EQ(colours(3, 5, 7), "5777776");   // the character at a scrap mark
+}
+
 // Random typing into every text field of a fixture page (a field list with one
 // field per layout row, the 936-character field among them, and one-row text,
 // number and right-text fields), entered the way the page engine enters them:
