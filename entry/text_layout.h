@@ -6,27 +6,14 @@
 #include <array>
 #include <cstdint>
 
+#include "common/form.h"
+
 constexpr int text_buffer_size = 1000;
-constexpr int text_layout_rows = 28;
 constexpr int row_segment_count = 12;
 
-// One row of the layout table. `second_row` and `line_width` are kept as the
-// table gives them but are not used.
-struct text_layout_row {
-    int16_t length;               // characters the field holds
-    uint8_t row;                  // screen row where the text begins
-    uint8_t column;               // screen column where the text begins
-    int16_t first_line_width;     // characters of the first line
-    int16_t split;                // below first_line_width: cells of the first line on `row`
-    uint8_t second_row;
-    uint8_t continuation_column;  // column of every further row
-    int16_t line_width;
-    int16_t continuation_width;   // cells of every further row
-};
-
-// Row 0 is a scratch row: a one-row field or prompt writes its length, place
-// and first_line_width = split = length into it before laying it out.
-extern std::array<text_layout_row, text_layout_rows> text_layout;
+// The form-wide layout table `text_layout` (common/form.h): row 0 is a scratch
+// row: a one-row field or prompt writes its length, place and
+// first_line_width = split = length into it before laying it out.
 
 // One laid-out line of text shown as two screen rows. The entry after the last
 // pair has both widths 0.

@@ -37,6 +37,8 @@ struct slow_source : keys::queue_source {
     int polls = 0;
     int after = 1 << 30;
     bool key_waiting() override { return ++polls > after && !words.empty(); }
+    // A read waits for the next queued key however the polls went.
+    int wait_key(int) override { return words.empty() ? -1 : 1; }
 };
 
 struct TextField : ::testing::Test {
