@@ -534,24 +534,26 @@ std::vector<field_item> fixture_page() {
 // Typing runs either slower than the display (every redisplay completes) or
 // ahead of it (a key is always waiting: redisplays stop early and the caret's
 // row is shown provisionally until a caret key finishes the display).
-struct RandomTyping : Editor, ::testing::WithParamInterface<int> {};
+struct RandomTyping : Editor, ::testing::WithParamInterface<int> {
+    std::mt19937 rng{20260101};
 
-TEST_P(RandomTyping, StaysInsideEveryField) {
-    keyq.after = GetParam();
-    const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
-                                key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
-                                kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
-                                key::tab,    key::pgdn};
-    std::mt19937 rng(20260101);
-    editor_hooks.today = [](int* y, int* m, int* d) { *y = 1992, *m = 7, *d = 4; };
-    const std::vector<field_item> page = fixture_page();
-    for (size_t f = 0; f < page.size(); ++f) {
-        const field_item& field = page[f];
-        SCOPED_TRACE(testing::Message() << "field " << f << " layout " << int(field.layout) << " length " << field.length);
+    void SetUp() override {
+        Editor::SetUp();
+        keyq.after = GetParam();
+        editor_hooks.today = [](int* y, int* m, int* d) { *y = 1992, *m = 7, *d = 4; };
+    }
+
+    // Rounds of random keys into one field, entered again after every key that
+    // leaves it; the last round ends with a word longer than the field.
+    void type_randomly(const field_item& field, int rounds, int keys_per_round) {
+        const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
+                                    key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
+                                    kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
+                                    key::tab,    key::pgdn};
         std::string value;
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             keyq.words.clear();
-            for (int i = 0; i < 300; ++i) {
+            for (int i = 0; i < keys_per_round; ++i) {
                 if (rng() % 4 != 0) {
                     const int r = static_cast<int>(rng() % 100);
                     keyq.words.push_back(static_cast<key_code>(r < 20 ? ' ' : r < 25 ? '-' : 33 + r % 94));
@@ -559,8 +561,7 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
                     keyq.words.push_back(editing[rng() % std::size(editing)]);
                 }
             }
-            // Long words and a field filled past its end.
-            if (round == 3)
+            if (round == rounds - 1)
                 for (int i = 0; i < field.length + 30; ++i) keyq.words.push_back('w');
             keyq.words.push_back(key::esc);
             int caret = 0;
@@ -583,6 +584,7 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
                     if (t.size() * 2 <= field.length) {
                         ASSERT_EQ(shown, t);
                     }
+                    // The caret's cell shows the character at the caret's index.
                     const text_caret& c = text_field.caret;
                     if (c.pair < text_field.pair_count && c.index < static_cast<int>(t.size())) {
                         ASSERT_EQ(static_cast<char>(video::at(c.row, c.col).ch), t[static_cast<size_t>(c.index)])
@@ -597,6 +599,35 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
             ASSERT_LE(value.size(), field.length);
         }
     }
+};
+
+TEST_P(RandomTyping, StaysInsideEveryFieldOfTheFixturePage) {
+    const std::vector<field_item> page = fixture_page();
+    for (size_t f = 0; f < page.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << "field " << f << " layout " << int(page[f].layout));
+        type_randomly(page[f], 4, 300);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The same over every typed field (text, number, adjustment, right text) of
+// every screen of the form whose rows are its own.
+TEST_P(RandomTyping, StaysInsideEveryTypedFieldOfTheForm) {
+    int typed = 0;
+    for (int s = 0; s < screen_count; ++s) {
+        const screen_layout& screen = screen_layouts[s];
+        if (screen.placeholder || !screen.fields) continue;
+        for (const field_item* f = screen.fields; !f->is_end(); ++f) {
+            const field_kind kind = f->kind();
+            if (kind != kind_text && kind != kind_number && kind != kind_adjustment && kind != kind_right) continue;
+            if (f->length == 0) continue;
+            SCOPED_TRACE(testing::Message() << "screen " << s + 1 << " item " << f - screen.fields + 1);
+            type_randomly(*f, 2, 60);
+            if (HasFatalFailure()) return;
+            ++typed;
+        }
+    }
+    EXPECT_GT(typed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RandomTyping, ::testing::Values(1 << 30, 0));
