@@ -134,6 +134,20 @@ TEST_F(Editor, InsTogglesTheSettingsByteAndTheStatusLine) {
     EXPECT_EQ(colours(24, 1, 8), "11111111");
 }
 
+TEST_F(Editor, InsertModeLivesInTheLoaderBlock) {
+    std::array<uint8_t, lb::block_size> block{};
+    block[lb::at(lb::insert_mode)] = 1;
+    attach_loader_block(block);
+    loader_block.settings = block.data() + lb::settings;
+    bind_editor_settings(nullptr);
+    one_row(10, "ab");
+    keys_in({key::ins, 'X', key::enter});
+    EXPECT_EQ(std::string(edit_text(0, 0)), "Xb");
+    EXPECT_EQ(block[lb::at(lb::insert_mode)], 0);
+    loader_block.settings = nullptr;
+    detach_loader_block();
+}
+
 TEST_F(Editor, ModeTextAtTheStart) {
     one_row(10, "");
     keys_in({key::enter});
