@@ -209,7 +209,8 @@ bool documents_result(int result, bool scraps, bool& handled) {
             const int choice = editor_hooks.browse_documents(1);
             ed.browse_choice = choice == 0 ? -2 : choice;
             restore_window({0, 0, 24, 79});
-            SCREEN_CONVERT(ed.field.layout);
+            // The browser used the one text field: lay this field out again.
+            if (ed.field.layout.length > 0) SCREEN_CONVERT(ed.field.layout);
             take_from_field();
             INIT_TEXT(tf.text_buffer.data());
         }
