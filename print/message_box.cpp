@@ -298,7 +298,6 @@ int input_line(char* buf, int max, int upper, int char_class, int echo_style, co
     int n = 0;
     for (;;) {
         key_code k = get_key();
-        if (k == 0 && !keys::current_source()) k = key::esc;   // input has ended
         if (upper && k < 128) k = static_cast<key_code>(to_upper(k));
         if (k == key::enter) break;
         if (k == key::esc) {
@@ -370,7 +369,7 @@ int ask_stop() {
     int answer;
     for (;;) {
         const key_code k = get_key();
-        if (k == key::enter || k == 'Y' || k == 'y' || k == key::f3 || (k == 0 && !keys::current_source())) {
+        if (k == key::enter || k == 'Y' || k == 'y' || k == key::f3) {
             answer = 1;
             break;
         }
