@@ -13,16 +13,17 @@
 
 #include "platform/dos.h"
 
+#include "tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 struct DosFiles : ::testing::Test {
-    fs::path root;
+    temp_folder tmp{"dosfiles-test"};
+    fs::path root = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/dosfiles-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "local");
         fs::create_directories(root / "net" / "DOCS");
         std::ofstream(root / "local" / "A.XYD") << "local";
@@ -35,7 +36,6 @@ struct DosFiles : ::testing::Test {
     void TearDown() override {
         release_all_marks();
         dos::reset();
-        fs::remove_all(root);
     }
     size_t entries(const char* rel) {
         size_t n = 0;

@@ -14,17 +14,18 @@
 #include "common/loader_block.h"
 #include "platform/dos.h"
 
+#include "tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Launch : ::testing::Test {
-    fs::path root;
+    temp_folder tmp{"launch-test"};
+    fs::path root = tmp.path;
     std::array<uint8_t, lb::block_size> image{};
     void SetUp() override {
-        char tmpl[] = "/tmp/launch-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "c");
         dos::reset();
         dos::map_drive('C', (root / "c").string(), false);
@@ -39,7 +40,6 @@ struct Launch : ::testing::Test {
         ::unsetenv("ZUNDER_BLOCK");
         ::unsetenv("PROBE_LOG");
         dos::reset();
-        fs::remove_all(root);
     }
     std::string read_log() {
         std::ifstream in(root / "log");

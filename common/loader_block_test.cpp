@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "common/console.h"
 #include "common/memory.h"
 #include "platform/dos.h"
+
+#include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,11 +32,10 @@ void throwing_exit(int code, const char* text) { throw exit_called(code, text); 
 
 struct Block : ::testing::Test {
     std::array<uint8_t, lb::block_size> image{};
-    fs::path root;
+    temp_folder tmp{"lb-test"};
+    fs::path root = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/lb-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "c" / "RPT" / "DATA");
         dos::reset();
         dos::map_drive('C', (root / "c").string(), false);
@@ -50,7 +52,6 @@ struct Block : ::testing::Test {
         detach_loader_block();
         set_exit_routine(nullptr);
         dos::reset();
-        fs::remove_all(root);
     }
     void put(size_t off, const char* text, size_t width) {
         std::string_view t(text);
@@ -330,6 +331,34 @@ TEST_F(Block, ReleaseVersionFromTheMapFile) {
         EXPECT_STREQ(release_version, r.expect) << r.what;
     }
     EXPECT_STREQ(compile_version(), "070792");
+}
+
+TEST_F(Block, BreakKeysHaveNoEffect) {
+    ignore_break();
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_EQ(std::raise(SIGINT), 0);   // the handler installed itself again
+    SUCCEED();
+}
+
+TEST_F(Block, SettingsBesideTheBlock) {
+    struct row {
+        const char* value;
+        long ems, heap;
+    };
+    const row rows[] = {{nullptr, 0, 5000}, {"64", 64, 5000}, {"x", 0, 5000}, {"99999", 0, 99999}, {"20000", 0, 20000}};
+    for (const row& r : rows) {
+        if (r.value) {
+            ::setenv("ZUNDER_EMS_PAGES", r.value, 1);
+            ::setenv("ZUNDER_HEAP", r.value, 1);
+        } else {
+            ::unsetenv("ZUNDER_EMS_PAGES");
+            ::unsetenv("ZUNDER_HEAP");
+        }
+        EXPECT_EQ(loader_ems_pages(), r.ems) << (r.value ? r.value : "unset");
+        EXPECT_EQ(loader_heap_budget(5000), r.heap) << (r.value ? r.value : "unset");
+    }
+    ::unsetenv("ZUNDER_EMS_PAGES");
+    ::unsetenv("ZUNDER_HEAP");
 }
 
 }  // namespace

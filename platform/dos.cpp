@@ -246,6 +246,23 @@ std::string_view device_name(std::string_view path) {
     return {};
 }
 
+bool printer_device_target(std::string_view device, printer_target& out) {
+    const char* v = std::getenv("ZUNDER_PRINTERS");
+    std::string_view text = v ? v : "";
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        size_t t1 = line.find('\t');
+        size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos || !iequal(line.substr(0, t1), device)) continue;
+        out.kind = std::string(line.substr(t1 + 1, t2 - t1 - 1));
+        out.target = std::string(line.substr(t2 + 1));
+        return true;
+    }
+    return false;
+}
+
 int resolve(std::string_view path, resolved& out) {
     out = resolved{};
     if (path.empty()) return err::file_not_found;

@@ -68,6 +68,16 @@ void set_cwd_observer(cwd_observer f);
 // Returns the device's name ("PRN", "LPT1", ...) or an empty view.
 std::string_view device_name(std::string_view path);
 
+// Where the loader's printer device map sends a device (ZUNDER_PRINTERS, one
+// line per device "NAME<TAB>kind<TAB>target"): kind "file" (a DOS file name,
+// appended to), "device" (a host device node) or "command" (a spooler's
+// argument vector, split on blanks). False when the device is not mapped.
+struct printer_target {
+    std::string kind;
+    std::string target;
+};
+bool printer_device_target(std::string_view device, printer_target& out);
+
 // A DOS name resolved onto the host.
 struct resolved {
     int drive = -1;

@@ -8,16 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Dos : ::testing::Test {
-    fs::path root;
+    temp_folder tmp{"dos-test"};
+    fs::path root = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/dos-test.XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "c" / "Rpt" / "Data");
         fs::create_directories(root / "d");
         std::ofstream(root / "c" / "Rpt" / "Data" / "Smith.xyz") << "x";
@@ -28,7 +29,6 @@ struct Dos : ::testing::Test {
     }
     void TearDown() override {
         dos::reset();
-        fs::remove_all(root);
     }
     std::string host(const char* rel) { return (root / rel).string(); }
 };
@@ -228,6 +228,21 @@ TEST_F(Dos, FreeSpace) {
     EXPECT_EQ(dos::saturate32(5ull << 30), 0x7FFFFFFFu);
     EXPECT_EQ(dos::saturate32(4ull << 30), 0x7FFFFFFFu);
     EXPECT_EQ(dos::saturate32(1234), 1234u);
+}
+
+TEST(DosPrinters, DeviceMapFromTheLoader) {
+    ::setenv("ZUNDER_PRINTERS", "PRN\tfile\tC:\\OUTPUT\\PRN.TXT\nLPT2\tcommand\tlp -o raw\nbad line\n", 1);
+    dos::printer_target t;
+    ASSERT_TRUE(dos::printer_device_target("prn", t));
+    EXPECT_EQ(t.kind, "file");
+    EXPECT_EQ(t.target, "C:\\OUTPUT\\PRN.TXT");
+    ASSERT_TRUE(dos::printer_device_target("LPT2", t));
+    EXPECT_EQ(t.kind, "command");
+    EXPECT_EQ(t.target, "lp -o raw");
+    EXPECT_FALSE(dos::printer_device_target("LPT1", t));
+    EXPECT_FALSE(dos::printer_device_target("bad line", t));
+    ::unsetenv("ZUNDER_PRINTERS");
+    EXPECT_FALSE(dos::printer_device_target("PRN", t));
 }
 
 }  // namespace
