@@ -128,6 +128,9 @@ struct print_state {
     size_t misc_data_bytes = 0;
 };
 
+// The report header's document numbers, indexed as the report file keeps them.
+using document_index = document_number;
+
 extern print_state pstate;
 void reset_print_state();
 
