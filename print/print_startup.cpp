@@ -21,7 +21,9 @@
 #include "platform/video.h"
 #include "print/export_files.h"
 #include "print/message_box.h"
+#include "print/pak_reader.h"
 #include "print/print_state.h"
+#include "print/printer_config.h"
 #include "print/report_names.h"
 #include "print/stateline.h"
 
@@ -132,6 +134,25 @@ void check_misc_data() {
         error("p_init() Incorrect zunder.com. No find :END:");
     if (size < lb::misc_min_size) error("p_init() zunder.com misc data size to small");
     pstate.misc_data_bytes = data_at;
+}
+
+// The printer configuration and PAK reader; parts a caller bound already
+// (tests) stay as they are.
+void bind_print_parts() {
+    const print_hooks given = phooks;
+    install_paper_hooks();
+    phooks.free_tables = [] {
+        free_printer_block();
+        clear_pak_table();
+        free_paper_tables();
+    };
+    auto keep = [](auto& slot, auto bound) {
+        if (bound) slot = bound;
+    };
+    keep(phooks.load_paper, given.load_paper);
+    keep(phooks.load_printer_block, given.load_printer_block);
+    keep(phooks.read_pak_head, given.read_pak_head);
+    keep(phooks.free_tables, given.free_tables);
 }
 
 std::string default_stateline() {
@@ -437,6 +458,7 @@ void print_program(std::vector<std::string> args) {
     phooks.host_path = dos_to_host;
     phooks.load_screens = load_screens;
     phooks.unload_all_screens = unload_all_screens;
+    bind_print_parts();
     bind_screen_table(load_table);
 
     pstate.report_name = args.size() > 1 ? args[1] : "";

@@ -85,6 +85,9 @@ struct PrintStartup : print_test::fixture {
             v.export_file = fs::exists(data / (v.report.substr(0, v.report.find('.')) + ".XYS"));
             visits.push_back(v);
         };
+        phooks.load_paper = [] {};
+        phooks.load_printer_block = [](int) {};
+        phooks.free_tables = [] {};
         phooks.read_pak_head = [](const std::string& path, std::string& title, int& printer) {
             const std::string name = path.substr(path.rfind('\\') + 1);
             if (!paks.count(name)) return false;

@@ -19,8 +19,17 @@ report() { { printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032'; } 
 report SMITH.XYZ
 report ONE.XYZ
 report THREE.XYZ
-# Item A's PAK must be there for the print program to start.
-printf 'V 120188\r\nT Complete report\r\n' >"$S/office/PAK/2-4-A.PAK"
+# The printer configuration and item A's PAK must be there for the print
+# program to start: one printer printing to a file.
+{
+  printf 'V 120188\r\nN 1 0 0 1\r\n'
+  for i in 1 2 3 4; do printf 'N 0 0 0 0\r\n'; done
+  printf '*\r\nT F\r\nT 1\r\nT N\r\nT N\r\nT N\r\n*\r\n'
+  printf 'T Print to file\r\nT PRINT.OUT\r\n'
+  for i in 1 2 3 4 5 6 7 8 9 10 11; do printf 'C 13 10\r\n'; done
+  printf 'N 88 0 0 0\r\n*\r\n*\r\nT File\r\n*\r\nT x\r\n*\r\nT Sheet\r\n*\r\nT Plain paper\r\n*\r\n'
+} >"$S/office/PAK/trov.pcd"
+printf 'V 120188\r\nT Complete report\r\nT Page 1\r\nN 1 1 0 0 0\r\nP 1\r\n*\r\n' >"$S/office/PAK/2-4-A.PAK"
 printf 'dump Enter\n' >"$S/keys"
 export RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen
 
