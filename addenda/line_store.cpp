@@ -194,7 +194,8 @@ bool image_sound(std::span<const uint8_t> image, int group) {
 
 void show_swap_error(const char* what) {
     char text[81];
-    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", std::string(host_file::name_of(line_store.swap_path)).c_str(), what);
+    const std::string name(host_file::name_of(line_store.swap_path));
+    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", name.c_str(), what);
     put_text(24, 0, text, 9);
     beep();
 }
@@ -219,17 +220,16 @@ bool read_group_image(int group) {
     return true;
 }
 
-// The group of section s becomes the active one, holding what the staging
-// image holds; every section of it without lines gets one empty line.
-void install_group(int s) {
+// The group of section s becomes the active one, the lines addressed being
+// its own; every section of it without lines gets one empty line.
+void activate_group(int s) {
     const int group = row(s).group;
-    decode_image(staging);
     set_group_active(group, 1);
     line_store.resident_group = group;
-    line_store.free_count = addendum_line_count;
     recount_free_lines(group);
     for (int k = 0; k < addendum_section_count; ++k)
-        if (row(k).group == group && row(k).first_line == -1) row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
+        if (row(k).group == group && row(k).first_line == -1)
+            row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
 }
 
 void point_lines_at(uint8_t* base) {
@@ -363,7 +363,10 @@ bool make_section_resident(int section) {
             show_swap_error("cannot be written");
             ok = false;
         }
-        if (ok) install_group(section);
+        if (ok) {
+            decode_image(staging);
+            activate_group(section);
+        }
     }
     std::memcpy(&video::at(12, 0), saved.data(), sizeof saved);
     return ok;
@@ -388,19 +391,15 @@ bool swap_in_group(int section) {
     const int group = row(section).group;
     if (sections_in_ems()) {
         if (ems_map_section_group(section) != 1) return false;
-        set_group_active(group, 1);
-        line_store.resident_group = group;
-        recount_free_lines(group);
-        for (int k = 0; k < addendum_section_count; ++k)
-            if (row(k).group == group && row(k).first_line == -1)
-                row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
+        activate_group(section);
         return true;
     }
     // Another group still in the buffer would be overwritten.
     const int held = active_group();
     if (held != 0 && held != group) return false;
     if (!line_store.block || !read_group_image(group)) return false;
-    install_group(section);
+    decode_image(staging);
+    activate_group(section);
     return true;
 }
 
