@@ -2,6 +2,7 @@
 // label records shared by both programs (the print program ignores prompts and
 // labels).
 #pragma once
+#include <array>
 #include <cstdint>
 
 // Kinds: the low 4 bits of a field's type byte.
@@ -66,12 +67,46 @@ struct screen_entry {
     const uint8_t* needed;     // NUL-terminated list of 1-based screen numbers
 };
 
+// The box drawn around a page before its labels and fields: {top, left, bottom, right}.
+struct page_frame {
+    uint8_t top, left, bottom, right;
+};
+
+// What a screen block holds besides its `load_table` entry: the labels, the
+// frame its pages are drawn in, and whether its rows are still stand-ins that
+// only give the right item count (the check test skips such screens).
+struct screen_layout {
+    label_item* labels;
+    field_item* fields;
+    page_frame frame;
+    bool placeholder;
+};
+
 constexpr int screen_count = 60;
 constexpr int value_count = 1934;
 
 // 60 entries and the end entry.
 extern screen_entry load_table[screen_count + 1];
 extern const uint8_t needed_list[1];   // the one empty list every screen points at
+
+// One row of the form-wide layout table of wrapped text fields. Row 0 is a
+// scratch row that one-row fields and prompts fill in before they are laid out.
+struct text_layout_row {
+    int16_t length;               // characters the field holds (its length)
+    uint8_t row;                  // screen row where the text begins
+    uint8_t column;               // screen column where the text begins
+    int16_t first_line_width;     // characters of the first line
+    int16_t split;                // below first_line_width: cells of the first line on `row`
+    uint8_t second_row;           // not used
+    uint8_t continuation_column;  // screen column of every further row
+    int16_t line_width;           // not used
+    int16_t continuation_width;   // characters of every further row
+};
+constexpr int text_layout_rows = 28;
+extern std::array<text_layout_row, text_layout_rows> text_layout;
+
+// Labels, fields and frame of every screen, indexed by screen number - 1.
+extern const screen_layout screen_layouts[screen_count];
 
 // Items of screen n (1-based), counted up to the end marker.
 int screen_item_count(int screen);
