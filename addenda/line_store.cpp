@@ -1,6 +1,7 @@
 #include "addenda/line_store.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "common/ems_cache.h"
 #include "common/host_file.h"
 #include "common/memory.h"
+#include "common/screen_store.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
 #include "platform/video.h"
@@ -298,19 +300,37 @@ void reset_line_buffer() {
     line_store.rover = addendum_line_count;
 }
 
-bool use_addenda_swap_file(const std::string& path) {
+std::string report_base_name(const std::string& report_name) {
+    const std::string base = report_name.substr(0, report_name.find('.'));
+    return base.find_first_of("/\\") == std::string::npos ? base : std::string();
+}
+
+bool create_addenda_swap_file(const std::string& dir, const std::string& report_name) {
     if (sections_in_ems()) return true;
-    host_file::unique_fd fd = host_file::open_path(path, O_RDWR | O_NOFOLLOW);
+    const std::string base = report_base_name(report_name);
+    if (base.empty()) return false;
+    const std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + base + ".A$$";
+    host_file::unique_fd fd = host_file::open_path(path, O_RDWR | O_CREAT | O_EXCL);
     if (!fd) return false;
     encode_empty_image(staging);
     bool ok = true;
     for (int g = 1; g <= addendum_group_count && ok; ++g)
         ok = host_file::write_at(fd.fd, staging.data(), staging.size(), static_cast<off_t>(addendum_image_size * (g - 1)));
-    if (!fd.close() || !ok) return false;
+    if (!fd.close() || !ok) {
+        ::unlink(path.c_str());
+        return false;
+    }
     for (int s = 0; s < addendum_section_count; ++s)
         row(s).swap_slot = static_cast<uint32_t>(addendum_image_size * (row(s).group - 1u));
     line_store.swap_path = path;
     return true;
+}
+
+void init_addendum_store() {
+    const bool on_disk = !sections_in_ems();
+    screen_store.addenda_swap_size = on_disk ? addenda_swap_size : 0;
+    screen_store.create_addenda_file = on_disk ? create_addenda_swap_file : nullptr;
+    alloc_line_buffer();
 }
 
 int alloc_addendum_line(int section) {

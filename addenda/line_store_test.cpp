@@ -13,6 +13,7 @@
 #include "common/bytes.h"
 #include "common/console.h"
 #include "common/host_file.h"
+#include "common/screen_store.h"
 
 namespace {
 
@@ -55,9 +56,31 @@ TEST_F(LineStore, SwapFileHoldsAnEmptyImagePerGroup) {
         }
 }
 
-TEST_F(LineStore, SwapFileThatCannotBeOpenedIsRefused) {
-    EXPECT_FALSE(use_addenda_swap_file(path("MISSING.A$$")));
+TEST_F(LineStore, SwapFileNamesThatLeaveTheFolderAreRefused) {
+    for (const char* name : {"", ".XYZ", "../SMITH", "a/b", "a\\b"})
+        EXPECT_FALSE(create_addenda_swap_file(dir, name)) << name;
     EXPECT_EQ(line_store.swap_path, swap());
+}
+
+TEST_F(LineStore, ScreenStoreMakesTheSwapFileOnlyWithoutExpandedMemory) {
+    reset_line_store();
+    init_addendum_store();
+    create_swap_files(1, path("SMITH.XYZ"), dir);
+    EXPECT_EQ(line_store.swap_path, swap_file_path(".A$$"));
+    EXPECT_EQ(read_bytes(line_store.swap_path).size(), addenda_swap_size);
+    put_lines(2, {{"one"}});
+    put_lines(13, {{"two"}});
+    EXPECT_EQ(section_lines(2), section_spec{{"one"}});
+    remove_swap_files();
+    EXPECT_FALSE(std::filesystem::exists(line_store.swap_path));
+
+    reset_line_store();
+    ems::install(8);
+    ems_allocate_caches();
+    init_addendum_store();
+    EXPECT_EQ(screen_store.addenda_swap_size, 0u);
+    EXPECT_EQ(screen_store.create_addenda_file, nullptr);
+    EXPECT_EQ(heap::used(), 0u);
 }
 
 TEST_F(LineStore, ResidentSectionsGetOneEmptyLineEach) {

@@ -67,10 +67,8 @@ void start_store(const setting& s, bool expanded) {
     ems_allocate_caches();
     alloc_line_buffer();
     if (!expanded) {
-        const std::string swap = s.dir + "/FUZZ.A$$";
-        { std::ofstream f(swap, std::ios::binary | std::ios::trunc); }
-        std::filesystem::resize_file(swap, addenda_swap_size);
-        check(use_addenda_swap_file(swap));
+        std::remove((s.dir + "/FUZZ.A$$").c_str());
+        check(create_addenda_swap_file(s.dir, "FUZZ"));
     }
 }
 
