@@ -300,6 +300,13 @@ void reset_line_buffer() {
     line_store.rover = addendum_line_count;
 }
 
+int field_section(const char* field_id, int after) {
+    if (!field_id) return -1;
+    for (int s = after < -1 ? 0 : after + 1; s < addendum_section_count; ++s)
+        if (std::strcmp(row(s).field_id, field_id) == 0) return s;
+    return -1;
+}
+
 std::string report_base_name(const std::string& report_name) {
     const std::string base = report_name.substr(0, report_name.find('.'));
     return base.find_first_of("/\\") == std::string::npos ? base : std::string();

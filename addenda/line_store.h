@@ -89,6 +89,10 @@ void reset_line_buffer();
 // buffer. The screen store calls it when it makes the swap files; nothing is
 // made while the groups have expanded memory. False when the name is not a
 // plain file name or the file cannot be made and written in full.
+// The first section after `after` (-1: from the first) whose field identifier
+// is field_id; -1 when there is none.
+int field_section(const char* field_id, int after);
+
 // A report name up to its first '.'; empty when that is nothing or not a plain
 // file name (it holds a slash or a backslash).
 std::string report_base_name(const std::string& report_name);

@@ -35,6 +35,10 @@ TEST_F(LineStore, TableRowsAndGroups) {
     EXPECT_STREQ(addenda_table[0].field_id, "1");
     EXPECT_STREQ(addenda_table[7].field_id, "AF-6-1");
     EXPECT_STREQ(addenda_table[21].field_id, "2");
+    EXPECT_EQ(field_section("AT-2-1", -1), 14);
+    EXPECT_EQ(field_section("AT-2-1", 14), -1);
+    EXPECT_EQ(field_section("AA-1-8", -1), -1);
+    EXPECT_EQ(field_section(nullptr, -1), -1);
     for (int s = 0; s < addendum_section_count; ++s) {
         const addenda_row& r = addenda_table[static_cast<size_t>(s)];
         EXPECT_EQ(r.group, s <= 10 ? 1 : 2) << s;
