@@ -139,6 +139,8 @@ int run_commands(loader_run& run, std::string command) {
         opt.set_env.emplace_back("ZUNDER_BIN", program_bin_dir());
         opt.set_env.emplace_back("TEMP", run.cfg.temp);
         opt.set_env.emplace_back("ZUNDER_PRINTERS", printer_map_text(run.cfg));
+        opt.set_env.emplace_back("ZUNDER_EMS_PAGES", std::to_string(run.cfg.ems_pages));
+        opt.set_env.emplace_back("ZUNDER_HEAP", std::to_string(run.cfg.heap_budget));
         process::result r = process::run(host, argv, opt);
         if (r.started) ++run.programs_started;
         take_carried_dir();

@@ -196,6 +196,16 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         if (byte_value(key, v, 0, 255, n)) (key == "marker" ? s.marker : s.logon) = n;
         return;
     }
+    if (key == "ems_pages" || key == "heap_budget") {
+        bool ems = key == "ems_pages";
+        long lo = ems ? 0 : 16384, hi = ems ? 2048 : 16 * 1024 * 1024;
+        long n = 0;
+        auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || n < lo || n > hi)
+            return fail(key + ": \"" + v + "\" is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        (ems ? s.ems_pages : s.heap_budget) = n;
+        return;
+    }
     if (key == "file_type_code") {
         if (v.empty() || v.size() > 3 || !dos::is_dos_name("X." + v))
             return fail("file_type_code: \"" + v + "\" is not one to three letters or digits");
@@ -342,7 +352,7 @@ std::vector<std::string> read_settings(const std::string& path, settings& out) {
         if (!p.seen.count(key)) p.missing(key);
     };
     for (const char* k : {"marker", "logon", "file_type_code", "hand_back", "temp", "colours", "mono_colours",
-                          "misc_marker", "misc_end"})
+                          "misc_marker", "misc_end", "ems_pages", "heap_budget"})
         need(k);
     for (const option_setting& o : option_settings) need(o.key);
     for (size_t r = 0; r < lb::path_rows; ++r) need(std::string("path ") + path_row_names[r]);

@@ -49,6 +49,8 @@ struct settings {
     std::string misc_marker, misc_end;
     int misc_size = -1, misc_abort = -1;
     std::vector<printer_setting> printers;
+    long ems_pages = -1;     // expanded memory in 16 KB pages, 0 = none
+    long heap_budget = -1;   // bytes of the programs' small heap
 };
 
 // Read a settings file. Every problem is one message "FILE:LINE: what is

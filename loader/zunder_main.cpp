@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A break on the terminal is for the program running, not for the loader.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
     // The loader holds the terminal only to show a problem between programs.
     session::begin();
     // A terminal without colours gets the monochrome colour table, as an MDA card would.

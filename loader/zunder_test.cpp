@@ -143,6 +143,8 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"keep_backup", "keep_backup 1", "is not of the form \"name = value\"", true},
         {"keep_backup", "keep_backups = 1", "\"keep_backups\" is not a setting", true},
         {"autosave", "autosave = 10\nautosave = 5", "\"autosave\" is given twice", true},
+        {"ems_pages", "ems_pages = 4096", "ems_pages: \"4096\" is not a number from 0 to 2048", true},
+        {"heap_budget", "", "missing entry \"heap_budget\"", false},
     };
     for (const row& r : rows) {
         int line = 0;
