@@ -57,6 +57,7 @@ struct tty_source : keys::source {
 
     bool key_waiting() override {
         pump(0);
+        settle_escape();
         return !decoder.out.empty();
     }
     int wait_key(int timeout_ms) override;
