@@ -66,7 +66,8 @@ fi
 tmx send-keys -t 0 F6
 tmx send-keys -t 0 M-p
 tmx send-keys -t 0 Escape
-sleep 0.2
+# Esc alone is told from an Alt prefix by the delay: let it be read first.
+wait_for 10 grep -qx 001B "$dir/keys.txt" || { echo "Esc never arrived:"; cat "$dir/keys.txt"; exit 1; }
 tmx send-keys -t 0 S-F6
 # Raw mode: Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z are keys, not signals or flow control.
 tmx send-keys -t 0 C-c C-s C-q C-z
