@@ -71,15 +71,15 @@ field_item screen_03_fields[] = {
     F( 0,  0, "",                  MEM, 0,  9, 62,   1, ENTRY, 0, 0), // 21
     F( 0,  0, "",                  MEM, 0, 10, 62,   1, ENTRY, 0, 0), // 22
     F(13,  2, "Type:",             TXT, 0, 13,  8,  12, ENTRY, 0, 0), // 23
-    F(13, 22, "No. stories:",      NUM, 0, 13, 35,   2, ENTRY, 0, 0), // 24
-    F(14,  2, "No. units:",        NUM, 0, 14, 13,   2, ENTRY, 0, 0), // 25
-    F(14, 22, "Age:",              NUM, 0, 14, 27,   3, ENTRY, 0, 0), // 26
-    F(15,  2, "Typical rents $",   NUM, 0, 15, 18,   6, ENTRY, 0, 0), // 27
-    F(15, 26, "to $",              NUM, 0, 15, 31,   6, ENTRY, 0, 0), // 28
+    F(13, 22, "No. stories:",      RGT, 0, 13, 35,   2, ENTRY, 0, 0), // 24
+    F(14,  2, "No. units:",        RGT, 0, 14, 13,   2, ENTRY, 0, 0), // 25
+    F(14, 22, "Age:",              RGT, 0, 14, 27,   3, ENTRY, 0, 0), // 26
+    F(15,  2, "Typical rents $",   RGT, 0, 15, 18,   6, ENTRY, 0, 0), // 27
+    F(15, 26, "to $",              RGT, 0, 15, 31,   6, ENTRY, 0, 0), // 28
     F( 0,  0, "",                  CHO, 0, 16,  3,   1, ENTRY, 0, 2), // 29
     F( 0,  0, "",                  MEM, 0, 16, 16,   1, ENTRY, 0, 0), // 30
     F( 0,  0, "",                  MEM, 0, 16, 26,   1, ENTRY, 0, 0), // 31
-    F(17,  2, "Est. apt. vacancy", NUM, 0, 17, 20,   3, ENTRY, 0, 0), // 32
+    F(17,  2, "Est. apt. vacancy", RGT, 0, 17, 20,   3, ENTRY, 0, 0), // 32
     F( 0,  0, "",                  CHO, 0, 18,  3,   1, ENTRY, 0, 2), // 33
     F( 0,  0, "",                  MEM, 0, 18, 16,   1, ENTRY, 0, 0), // 34
     F( 0,  0, "",                  MEM, 0, 18, 26,   1, ENTRY, 0, 0), // 35

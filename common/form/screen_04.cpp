@@ -28,18 +28,18 @@ label_item screen_04_labels[] = {
 
 field_item screen_04_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 5,  2, "Price $(000)",                      NUM, 0,  5, 15,   4, ENTRY, 0, 0), // 1
-    F( 0,  0, "",                                  NUM, 0,  5, 20,   4, ENTRY, 0, 0), // 2
-    F( 0,  0, "",                                  NUM, 0,  5, 25,   4, ENTRY, 0, 0), // 3
-    F( 6,  2, "Age (yrs.)",                        NUM, 0,  6, 15,   3, ENTRY, 0, 0), // 4
-    F( 0,  0, "",                                  NUM, 0,  6, 20,   3, ENTRY, 0, 0), // 5
-    F( 0,  0, "",                                  NUM, 0,  6, 25,   3, ENTRY, 0, 0), // 6
-    F( 8,  2, "Price $(000)",                      NUM, 0,  8, 15,   4, ENTRY, 0, 0), // 7
-    F( 0,  0, "",                                  NUM, 0,  8, 20,   4, ENTRY, 0, 0), // 8
-    F( 0,  0, "",                                  NUM, 0,  8, 25,   4, ENTRY, 0, 0), // 9
-    F( 9,  2, "Age (yrs.)",                        NUM, 0,  9, 15,   3, ENTRY, 0, 0), // 10
-    F( 0,  0, "",                                  NUM, 0,  9, 20,   3, ENTRY, 0, 0), // 11
-    F( 0,  0, "",                                  NUM, 0,  9, 25,   3, ENTRY, 0, 0), // 12
+    F( 5,  2, "Price $(000)",                      TXT, 0,  5, 15,   4, ENTRY, 0, 0), // 1
+    F( 0,  0, "",                                  TXT, 0,  5, 20,   4, ENTRY, 0, 0), // 2
+    F( 0,  0, "",                                  TXT, 0,  5, 25,   4, ENTRY, 0, 0), // 3
+    F( 6,  2, "Age (yrs.)",                        TXT, 0,  6, 15,   3, ENTRY, 0, 0), // 4
+    F( 0,  0, "",                                  TXT, 0,  6, 20,   3, ENTRY, 0, 0), // 5
+    F( 0,  0, "",                                  TXT, 0,  6, 25,   3, ENTRY, 0, 0), // 6
+    F( 8,  2, "Price $(000)",                      TXT, 0,  8, 15,   4, ENTRY, 0, 0), // 7
+    F( 0,  0, "",                                  TXT, 0,  8, 20,   4, ENTRY, 0, 0), // 8
+    F( 0,  0, "",                                  TXT, 0,  8, 25,   4, ENTRY, 0, 0), // 9
+    F( 9,  2, "Age (yrs.)",                        TXT, 0,  9, 15,   3, ENTRY, 0, 0), // 10
+    F( 0,  0, "",                                  TXT, 0,  9, 20,   3, ENTRY, 0, 0), // 11
+    F( 0,  0, "",                                  TXT, 0,  9, 25,   3, ENTRY, 0, 0), // 12
     F( 5, 31, "Employment stability",              RAT, 0,  5, 64,  12, ENTRY, 0, 3), // 13
     F( 0,  0, "",                                  MEM, 0,  5, 68,   1, ENTRY, 0, 0), // 14
     F( 0,  0, "",                                  MEM, 0,  5, 71,   1, ENTRY, 0, 0), // 15

@@ -16,6 +16,14 @@ label_item screen_09_labels[] = {
     L( 7,  2, "Utilities", 4),
     L( 7, 15, "Public", 4),
     L( 7, 22, "Other", 4),
+    L( 8, 57, "public", 4),
+    L( 9, 57, "public", 4),
+    L(10, 57, "public", 4),
+    L(11, 57, "public", 4),
+    L(12, 57, "public", 4),
+    L(16, 15, "Adeq.", 4),
+    L(16, 22, "Inadeq.", 4),
+    L(14, 55, "(see comments)", 4),
     L(15, 68, "Yes", 4),
     L(15, 75, "No", 4),
     END_LABELS,
@@ -46,18 +54,18 @@ field_item screen_09_fields[] = {
     F( 0,  0, "",                                TXT, 0, 11, 21,  16, ENTRY, 0, 0), // 21
     F(12,  2, "Storm sewer",                     CHK, 0, 12, 17,   1, ENTRY, 0, 0), // 22
     F( 0,  0, "",                                TXT, 0, 12, 21,  16, ENTRY, 0, 0), // 23
-    F( 8, 40, "Street:",                         TXT, 0,  8, 54,  24, ENTRY, 0, 0), // 24
-    F( 9, 40, "Curb/gutter:",                    TXT, 0,  9, 54,  24, ENTRY, 0, 0), // 25
-    F(10, 40, "Sidewalk:",                       TXT, 0, 10, 54,  24, ENTRY, 0, 0), // 26
-    F(11, 40, "Street lights:",                  TXT, 0, 11, 54,  24, ENTRY, 0, 0), // 27
-    F(12, 40, "Alley:",                          TXT, 0, 12, 54,  24, ENTRY, 0, 0), // 28
-    F(14,  2, "Topography:",                     TXT, 0, 14, 19,  11, ENTRY, 0, 0), // 29
-    F(15,  2, "Size:",                           TXT, 0, 15, 19,  11, ENTRY, 0, 0), // 30
-    F(16,  2, "Shape:",                          TXT, 0, 16, 19,  11, ENTRY, 0, 0), // 31
-    F(17,  2, "Drainage:",                       TXT, 0, 17, 19,  11, ENTRY, 0, 0), // 32
-    F(18,  2, "Landscaping:",                    TXT, 0, 18, 19,  11, ENTRY, 0, 0), // 33
-    F(19,  2, "Driveway:",                       TXT, 0, 19, 19,  11, ENTRY, 0, 0), // 34
-    F(14, 33, "Apparent easements:",             TXT, 0, 14, 53,  25, ENTRY, 0, 0), // 35
+    F( 8, 40, "Street",                          CHK, 0,  8, 55,   1, ENTRY, 0, 0), // 24
+    F( 9, 40, "Curb/gutter",                     CHK, 0,  9, 55,   1, ENTRY, 0, 0), // 25
+    F(10, 40, "Sidewalk",                        CHK, 0, 10, 55,   1, ENTRY, 0, 0), // 26
+    F(11, 40, "Street lights",                   CHK, 0, 11, 55,   1, ENTRY, 0, 0), // 27
+    F(12, 40, "Alley",                           CHK, 0, 12, 55,   1, ENTRY, 0, 0), // 28
+    F(14,  2, "Topography:",                     TXT, 0, 14, 15,  14, ENTRY, 0, 0), // 29
+    F(15,  2, "Size/shape:",                     TXT, 0, 15, 15,  14, ENTRY, 0, 0), // 30
+    F(17,  2, "Drainage:",                       RAT, 0, 17, 16,  12, ENTRY, 0, 1), // 31
+    F( 0,  0, "",                                MEM, 0, 17, 23,   1, ENTRY, 0, 0), // 32
+    F(18,  2, "Landscaping:",                    RAT, 0, 18, 16,  12, ENTRY, 0, 1), // 33
+    F( 0,  0, "",                                MEM, 0, 18, 23,   1, ENTRY, 0, 0), // 34
+    F(14, 33, "Apparent easements:",             CHK, 0, 14, 53,   1, ENTRY, 0, 0), // 35
     F(15, 33, "FEMA Special Flood Hazard Area:", CHO, 0, 15, 66,   1, ENTRY, 0, 1), // 36
     F( 0,  0, "",                                MEM, 0, 15, 73,   1, ENTRY, 0, 0), // 37
     F(16, 33, "FEMA Zone:",                      TXT, 0, 16, 44,   6, ENTRY, 0, 0), // 38
