@@ -15,8 +15,6 @@ label_item screen_12_labels[] = {
     L(20,  2, "BASEMENT", 4),
     L(13, 38, "BASEMENT", 4),
     L(13, 59, "INSULATION", 4),
-    L(22, 59, "Good", 4),
-    L(22, 66, "Fair", 4),
     END_LABELS,
 };
 
@@ -27,18 +25,18 @@ field_item screen_12_fields[] = {
     F( 5,  2, "Type (det./att.):",       TXT, 0,  5, 21,  10, ENTRY, 0, 0), // 3
     F( 6,  2, "No. of buildings:",       RGT, 0,  6, 21,   2, ENTRY, 0, 0), // 4
     F( 7,  2, "Design (style):",         TXT, 0,  7, 21,  14, ENTRY, 0, 0), // 5
-    F( 0,  0, "",                        CHO, 0,  8,  2,   1, ENTRY, 0, 1), // 6
+    F( 0,  0, "",                        CHO, 0,  8,  2,  13, ENTRY, 0, 1), // 6
     F( 0,  0, "",                        MEM, 0,  8, 14,   1, ENTRY, 0, 0), // 7
     F(10,  2, "Year Built:",             TXT, 0, 10, 21,  14, ENTRY, 0, 0), // 8
     F(11,  2, "Effective age (yrs.)",    TXT, 0, 11, 22,  14, ENTRY, 0, 0), // 9
-    F( 3, 38, "Foundation:",             TXT, 0,  3, 58,  19, ENTRY, 0, 0), // 10
-    F( 4, 38, "Exterior walls:",         TXT, 0,  4, 58,  19, ENTRY, 0, 0), // 11
-    F( 5, 38, "Roof surface:",           TXT, 0,  5, 58,  19, ENTRY, 0, 0), // 12
-    F( 6, 38, "Gutters & dwnspts.:",     TXT, 0,  6, 58,  19, ENTRY, 0, 0), // 13
-    F( 7, 38, "Window type:",            TXT, 0,  7, 58,  19, ENTRY, 0, 0), // 14
+    F( 3, 38, "Foundation:",             TXT, 0,  3, 58,  20, ENTRY, 0, 0), // 10
+    F( 4, 38, "Exterior walls:",         TXT, 0,  4, 58,  20, ENTRY, 0, 0), // 11
+    F( 5, 38, "Roof surface:",           TXT, 0,  5, 58,  20, ENTRY, 0, 0), // 12
+    F( 6, 38, "Gutters & dwnspts.:",     TXT, 0,  6, 58,  20, ENTRY, 0, 0), // 13
+    F( 7, 38, "Window type:",            TXT, 0,  7, 58,  20, ENTRY, 0, 0), // 14
     F( 8, 38, "Storm sash:",             CHK, 0,  8, 58,   1, ENTRY, 0, 0), // 15
     F( 9, 38, "Screens:",                CHK, 0,  9, 58,   1, ENTRY, 0, 0), // 16
-    F(10, 38, "Manufactured housing:",   CHO, 0, 10, 60,   1, ENTRY, 0, 1), // 17
+    F(10, 38, "Manufactured housing:",   CHO, 0, 10, 60,   9, ENTRY, 0, 1), // 17
     F( 0,  0, "",                        MEM, 0, 10, 68,   1, ENTRY, 0, 0), // 18
     F(14,  2, "Slab:",                   CHK, 0, 14, 21,   1, ENTRY, 0, 0), // 19
     F(15,  2, "Crawl space:",            CHK, 0, 15, 21,   1, ENTRY, 0, 0), // 20
@@ -61,7 +59,7 @@ field_item screen_12_fields[] = {
     F(19, 59, "Adequacy:",               TXT, 0, 19, 69,   9, ENTRY, 0, 0), // 37
     F(20, 38, "Energy efficient items:", TXT, 0, 20, 62,  16, ENTRY, 0, 0), // 38
     F( 0,  0, "",                        TXT, 0, 21, 38,  40, ENTRY, 0, 0), // 39
-    F(22, 38, "Overall condition:",      RAT, 0, 22, 57,  12, ENTRY, 0, 1), // 40
-    F( 0,  0, "",                        MEM, 0, 22, 64,   1, ENTRY, 0, 0), // 41
+    F(22, 38, "Condition (good/fair):",  RAT, 0, 22, 60,  18, ENTRY, 0, 1), // 40
+    F( 0,  0, "",                        MEM, 0, 22, 63,   1, ENTRY, 0, 0), // 41
     END_FIELDS,
 };

@@ -75,15 +75,15 @@ field_item screen_14_fields[] = {
     F( 0,  0, "",                     CHK, 0, 11, 68,   1, ENTRY, 0, 0), // 33
     F( 0,  0, "",                     CHK, 0, 12, 68,   1, ENTRY, 0, 0), // 34
     F( 0,  0, "",                     CHK, 0, 13, 68,   1, ENTRY, 0, 0), // 35
-    F(16,  2, "Additional features:", TXT, 0, 16, 23,  50, ENTRY, 0, 0), // 36
+    F(16,  2, "Additional features:", TXT, 0, 16, 23,  55, ENTRY, 0, 0), // 36
     F(19,  2, "No. cars:",            RGT, 0, 19, 12,   2, ENTRY, 0, 0), // 37
-    F( 0,  0, "",                     CHO, 0, 19, 16,   1, ENTRY, 0, 1), // 38
+    F( 0,  0, "",                     CHO, 0, 19, 16,  13, ENTRY, 0, 1), // 38
     F( 0,  0, "",                     MEM, 0, 19, 28,   1, ENTRY, 0, 0), // 39
-    F( 0,  0, "",                     CHO, 0, 19, 40,   1, ENTRY, 0, 1), // 40
+    F( 0,  0, "",                     CHO, 0, 19, 40,  13, ENTRY, 0, 1), // 40
     F( 0,  0, "",                     MEM, 0, 19, 52,   1, ENTRY, 0, 0), // 41
-    F(20,  2, "Adequacy:",            RAT, 0, 20, 16,  14, ENTRY, 0, 1), // 42
+    F(20,  2, "Adequacy:",            RAT, 0, 20, 16,  25, ENTRY, 0, 1), // 42
     F( 0,  0, "",                     MEM, 0, 20, 25,   1, ENTRY, 0, 0), // 43
     F(20, 42, "Driveway:",            CHK, 0, 20, 52,   1, ENTRY, 0, 0), // 44
-    F(22,  2, "Condition:",           TXT, 0, 22, 13,  20, ENTRY, 0, 0), // 45
+    F(22,  2, "Condition:",           TXT, 0, 22, 13,  65, ENTRY, 0, 0), // 45
     END_FIELDS,
 };
