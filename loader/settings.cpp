@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -283,9 +284,10 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         int row = 0;
         if (!parse_int(kw[1], row) || row < 1 || row > static_cast<int>(lb::abbreviation_rows))
             return fail(key + ": abbreviation rows are 1 to 12");
-        std::vector<std::string> w = words(v.substr(0, v.find('"')));
+        const size_t quote = std::min(v.find('"'), v.size());
+        std::vector<std::string> w = words(v.substr(0, quote));
         std::vector<std::string> q;
-        if (w.size() != 1 || w[0].size() != 1 || !parse_quoted(v.substr(v.find('"') == std::string::npos ? v.size() : v.find('"')), q) || q.size() != 1)
+        if (w.size() != 1 || w[0].size() != 1 || !parse_quoted(v.substr(quote), q) || q.size() != 1)
             return fail(key + ": a key letter and a quoted expansion are needed");
         if (q[0].size() > lb::abbreviation_width - 2) return fail(key + ": the expansion is longer than 13 characters");
         s.abbreviations[static_cast<size_t>(row - 1)] = w[0] + q[0];

@@ -143,6 +143,9 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"keep_backup", "keep_backup 1", "is not of the form \"name = value\"", true},
         {"keep_backup", "keep_backups = 1", "\"keep_backups\" is not a setting", true},
         {"autosave", "autosave = 10\nautosave = 5", "\"autosave\" is given twice", true},
+        {"abbreviation 1", "abbreviation 1 = AB \"Average\"", "a key letter and a quoted expansion are needed", true},
+        {"abbreviation 2", "abbreviation 2 = G \"Good enough for now\"", "longer than 13 characters", true},
+        {"abbreviation 3", "abbreviation 13 = F \"Fair\"", "abbreviation rows are 1 to 12", true},
         {"ems_pages", "ems_pages = 4096", "ems_pages: \"4096\" is not a number from 0 to 2048", true},
         {"heap_budget", "", "missing entry \"heap_budget\"", false},
     };
