@@ -1,20 +1,15 @@
 // Shared pieces of the line store and addenda file tests: sections written and
-// read as lists of (text, flags), a scratch directory, and an exit routine that
-// throws so a fatal exit can be checked.
+// read as lists of (text, flags), and a fresh store on either road: the swap
+// file, or expanded memory.
 #pragma once
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "addenda/line_store.h"
-#include "common/memory.h"
-#include "platform/heap.h"
-#include "platform/video.h"
+#include "tests/support/store_fixture.h"
 
 struct line_spec {
     std::string text;
@@ -54,36 +49,42 @@ inline section_spec section_lines(int section) {
     return out;
 }
 
-struct exit_called : std::runtime_error {
-    int code;
-    exit_called(int c, const char* t) : std::runtime_error(t), code(c) {}
-};
-inline void throwing_exit(int code, const char* text) { throw exit_called(code, text); }
+// One screen row as its characters.
+inline std::string row_text(int row) {
+    std::string s;
+    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
+    return s;
+}
 
-struct scratch_dir {
-    std::string path;
-    scratch_dir() {
-        char name[] = "/tmp/addenda_test_XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~scratch_dir() { std::filesystem::remove_all(path); }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
-
-// A fresh store on the swap-file road with its swap file in a scratch folder.
-struct store_test : ::testing::Test {
-    scratch_dir dir;
-    void SetUp() override {
-        video::reset();
-        set_exit_routine(throwing_exit);
-        heap::set_budget(heap::default_budget);
+// A fresh store. Without expanded memory the swap file is made the way the
+// screen store leaves it (zero bytes) and then taken over; with it, the
+// groups get their pages from the cache.
+struct store_test_base : store_test::fixture {
+    bool with_ems = false;
+    void start_store() {
         reset_line_store();
+        bind_section_cache();
+        if (with_ems) {
+            ems::install(16);
+            ems_allocate_caches();
+            ASSERT_TRUE(sections_in_ems());
+        }
         alloc_line_buffer();
-        ASSERT_TRUE(create_addenda_swap_file(dir.path, "SMITH.XYZ"));
+        if (!with_ems) make_swap_file();
+    }
+    void make_swap_file() {
+        { std::ofstream f(swap(), std::ios::binary | std::ios::trunc); }
+        std::filesystem::resize_file(swap(), addenda_swap_size);
+        ASSERT_TRUE(use_addenda_swap_file(swap()));
+    }
+    std::string swap() const { return path("SMITH.A$$"); }
+    void SetUp() override {
+        store_test::fixture::SetUp();
+        heap::set_budget(heap::default_budget);
+        start_store();
     }
     void TearDown() override {
-        delete_addenda_swap_file();
         reset_line_store();
-        set_exit_routine(nullptr);
+        store_test::fixture::TearDown();
     }
 };

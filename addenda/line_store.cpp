@@ -1,7 +1,6 @@
 #include "addenda/line_store.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstddef>
@@ -11,6 +10,8 @@
 
 #include "common/bytes.h"
 #include "common/console.h"
+#include "common/ems_cache.h"
+#include "common/host_file.h"
 #include "common/memory.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
@@ -111,16 +112,10 @@ uint32_t slot_of_group(int group) {
     return 0;
 }
 
-// Map the section's group onto physical pages 0 and 1.
-bool map_group(int s) {
-    const int16_t handle = row(s).ems_handle;
-    return handle != -1 && ems::map_page(handle, 0, 0) == ems::status_ok && ems::map_page(handle, 1, 1) == ems::status_ok;
-}
-
 // The section's lines can be used now: its group is active and addressed.
 bool section_addressable(int s) {
     if (!valid_section(s) || !row(s).active) return false;
-    if (sections_in_ems()) return map_group(s);
+    if (sections_in_ems()) return ems_map_section_group(s) == 1;
     return line_store.block != nullptr;
 }
 
@@ -197,33 +192,12 @@ bool image_sound(std::span<const uint8_t> image, int group) {
     return true;
 }
 
-std::string swap_name() {
-    const size_t slash = line_store.swap_path.find_last_of('/');
-    return slash == std::string::npos ? line_store.swap_path : line_store.swap_path.substr(slash + 1);
-}
-
 void show_swap_error(const char* what) {
     char text[81];
-    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", swap_name().c_str(), what);
+    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", std::string(host_file::name_of(line_store.swap_path)).c_str(), what);
     put_text(24, 0, text, 9);
     beep();
 }
-
-// Move every byte of a slot with pread or pwrite; false on an error or a
-// transfer that ends early.
-template <typename Buffer, typename Op>
-bool transfer_full(int fd, Buffer* data, size_t n, off_t at, Op op) {
-    while (n > 0) {
-        const ssize_t done = op(fd, data, n, at);
-        if (done <= 0) return false;
-        data += done;
-        n -= static_cast<size_t>(done);
-        at += done;
-    }
-    return true;
-}
-bool write_full(int fd, const uint8_t* data, size_t n, off_t at) { return transfer_full(fd, data, n, at, ::pwrite); }
-bool read_full(int fd, uint8_t* data, size_t n, off_t at) { return transfer_full(fd, data, n, at, ::pread); }
 
 // Read a group's image from its slot into the staging image and check it.
 // Shows what went wrong and gives false on any failure.
@@ -232,10 +206,9 @@ bool read_group_image(int group) {
         show_swap_error("cannot be read");
         return false;
     }
-    const int fd = ::open(line_store.swap_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    bool ok = fd >= 0 && read_full(fd, staging.data(), staging.size(), static_cast<off_t>(slot_of_group(group)));
-    if (fd >= 0) ::close(fd);
-    if (!ok) {
+    host_file::unique_fd fd = host_file::open_path(line_store.swap_path, O_RDONLY | O_NOFOLLOW);
+    if (!fd || host_file::read_at(fd.fd, staging.data(), staging.size(), static_cast<off_t>(slot_of_group(group))) !=
+                   static_cast<ssize_t>(staging.size())) {
         show_swap_error("cannot be read");
         return false;
     }
@@ -325,38 +298,19 @@ void reset_line_buffer() {
     line_store.rover = addendum_line_count;
 }
 
-bool create_addenda_swap_file(const std::string& dir, const std::string& report_name) {
+bool use_addenda_swap_file(const std::string& path) {
     if (sections_in_ems()) return true;
-    const std::string base = report_name.substr(0, report_name.find('.'));
-    if (base.empty() || base.find_first_of("/\\") != std::string::npos) return false;
-    std::string path = dir;
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += base + ".A$$";
-    // A file left by an earlier run is replaced; whatever else holds the name
-    // (a link, someone else's file) makes the creation fail.
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    host_file::unique_fd fd = host_file::open_path(path, O_RDWR | O_NOFOLLOW);
+    if (!fd) return false;
     encode_empty_image(staging);
     bool ok = true;
     for (int g = 1; g <= addendum_group_count && ok; ++g)
-        ok = write_full(fd, staging.data(), staging.size(), static_cast<off_t>(addendum_image_size * (g - 1)));
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        return false;
-    }
+        ok = host_file::write_at(fd.fd, staging.data(), staging.size(), static_cast<off_t>(addendum_image_size * (g - 1)));
+    if (!fd.close() || !ok) return false;
     for (int s = 0; s < addendum_section_count; ++s)
         row(s).swap_slot = static_cast<uint32_t>(addendum_image_size * (row(s).group - 1u));
-    line_store.swap_dir = dir;
     line_store.swap_path = path;
     return true;
-}
-
-void delete_addenda_swap_file() {
-    if (!line_store.swap_path.empty()) ::unlink(line_store.swap_path.c_str());
-    line_store.swap_path.clear();
-    line_store.swap_dir.clear();
 }
 
 int alloc_addendum_line(int section) {
@@ -387,7 +341,7 @@ bool make_section_resident(int section) {
     if (!valid_section(section)) return false;
     if (row(section).active) {
         if (!sections_in_ems()) return true;
-        if (!map_group(section)) return false;
+        if (ems_map_section_group(section) != 1) return false;
         if (line_store.resident_group != row(section).group) {
             line_store.resident_group = row(section).group;
             recount_free_lines(row(section).group);
@@ -421,11 +375,10 @@ bool swap_out_group() {
     if (!line_store.block || line_store.swap_path.empty()) return false;
     std::array<uint8_t, addendum_image_size> image;
     encode_image(image);
-    const int fd = ::open(line_store.swap_path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = write_full(fd, image.data(), image.size(), static_cast<off_t>(slot_of_group(group)));
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) return false;
+    host_file::unique_fd fd = host_file::open_path(line_store.swap_path, O_RDWR | O_NOFOLLOW);
+    if (!fd || !host_file::write_at(fd.fd, image.data(), image.size(), static_cast<off_t>(slot_of_group(group))) ||
+        !fd.close())
+        return false;
     reset_line_buffer();
     return true;
 }
@@ -434,7 +387,7 @@ bool swap_in_group(int section) {
     if (!valid_section(section)) return false;
     const int group = row(section).group;
     if (sections_in_ems()) {
-        if (!map_group(section)) return false;
+        if (ems_map_section_group(section) != 1) return false;
         set_group_active(group, 1);
         line_store.resident_group = group;
         recount_free_lines(group);
@@ -536,3 +489,26 @@ void append_section_line(int section, int index) {
         row(section).first_line = static_cast<int16_t>(index);
     }
 }
+
+namespace {
+
+int hook_group_of(int s) { return row(s).group; }
+int16_t hook_handle_of(int s) { return row(s).ems_handle; }
+void hook_set_handle(int s, int16_t h) { row(s).ems_handle = h; }
+void hook_use_frame(uint8_t* frame) {
+    point_lines_at(frame);
+    line_store.resident_group = 0;
+    line_store.free_count = line_store.rover = addendum_line_count;
+}
+// The section's group is mapped: its image starts as an empty buffer.
+void hook_clear_section(int) {
+    for (addendum_line* l : line_store.line_pointers) clear_record(*l);
+}
+
+const section_cache_hooks section_hooks = {
+    addendum_section_count, hook_group_of, hook_handle_of, hook_set_handle, hook_use_frame, hook_clear_section,
+};
+
+}  // namespace
+
+void bind_section_cache() { set_section_cache(&section_hooks); }

@@ -64,13 +64,12 @@ struct line_store_state {
     int free_count = addendum_line_count;   // "Remaining Lines"
     int rover = addendum_line_count;        // the last record handed out
     int resident_group = 0;                 // group the line pointers address, 0 none
-    std::string swap_dir;                   // where the swap file was made
-    std::string swap_path;                  // empty until it is made
+    std::string swap_path;                  // the addendum swap file, empty until known
 };
 extern line_store_state line_store;
 
 // Back to the state before start-up: the line buffer freed, every section
-// without lines and inactive, no swap file known (the file is not deleted).
+// without lines and inactive, no swap file known.
 void reset_line_store();
 
 // The record at a line index, or null for an index outside the store.
@@ -85,14 +84,17 @@ void alloc_line_buffer();    // a fatal exit (code 8) when the heap cannot hold 
 void free_line_buffer();
 void reset_line_buffer();
 
-// The addendum swap file: made in a host directory for the report base name
-// (the report name up to its first '.'), every group slot holding the image of
-// an empty buffer. Nothing is made while the groups have expanded memory.
-// False when the name is not a plain file name or the file cannot be written
-// in full.
-bool create_addenda_swap_file(const std::string& dir, const std::string& report_name);
-// Remove the swap file made above, if any.
-void delete_addenda_swap_file();
+// The addendum swap file, made by the screen store at start-up with
+// addenda_swap_size bytes: every group slot gets the image of an empty buffer
+// and the file is used from then on. False when it cannot be written in full
+// (group switches then fail and say so). Nothing is written while the groups
+// have expanded memory.
+constexpr uint32_t addenda_swap_size = addendum_group_count * addendum_image_size;
+bool use_addenda_swap_file(const std::string& path);
+
+// Register the sections with the expanded-memory cache, so that its start-up
+// gives the groups pages (the form entry program, before the work buffers).
+void bind_section_cache();
 
 // Lines.
 int alloc_addendum_line(int section);   // the line index, or -1

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -11,13 +12,12 @@
 #include "addenda/addenda_test_support.h"
 #include "common/bytes.h"
 #include "common/console.h"
+#include "common/host_file.h"
 
 namespace {
 
-std::vector<uint8_t> read_bytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
+using store_test::read_bytes;
+using store_test::write_bytes;
 
 void write_i16_at(const std::string& path, off_t at, int16_t v) {
     const int fd = ::open(path.c_str(), O_WRONLY);
@@ -27,13 +27,7 @@ void write_i16_at(const std::string& path, off_t at, int16_t v) {
     ::close(fd);
 }
 
-std::string row_text(int row) {
-    std::string s;
-    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
-
-using LineStore = store_test;
+using LineStore = store_test_base;
 
 TEST_F(LineStore, TableRowsAndGroups) {
     ASSERT_EQ(addenda_table[addendum_section_count].field_id, nullptr);
@@ -50,7 +44,7 @@ TEST_F(LineStore, TableRowsAndGroups) {
 }
 
 TEST_F(LineStore, SwapFileHoldsAnEmptyImagePerGroup) {
-    const std::vector<uint8_t> file = read_bytes(dir / "SMITH.A$$");
+    const std::vector<uint8_t> file = read_bytes(swap());
     ASSERT_EQ(file.size(), 65536u);
     for (size_t slot = 0; slot < 2; ++slot)
         for (size_t k = 0; k < 380; ++k) {
@@ -61,13 +55,9 @@ TEST_F(LineStore, SwapFileHoldsAnEmptyImagePerGroup) {
         }
 }
 
-TEST_F(LineStore, SwapFileNamesThatLeaveTheFolderAreRefused) {
-    for (const char* name : {"", ".XYZ", "../SMITH", "a/b", "a\\b"})
-        EXPECT_FALSE(create_addenda_swap_file(dir.path, name)) << name;
-    // A stale file of an earlier run is replaced by a fresh one.
-    std::ofstream(dir / "OLD.A$$") << "stale";
-    ASSERT_TRUE(create_addenda_swap_file(dir.path, "OLD"));
-    EXPECT_EQ(read_bytes(dir / "OLD.A$$").size(), 65536u);
+TEST_F(LineStore, SwapFileThatCannotBeOpenedIsRefused) {
+    EXPECT_FALSE(use_addenda_swap_file(path("MISSING.A$$")));
+    EXPECT_EQ(line_store.swap_path, swap());
 }
 
 TEST_F(LineStore, ResidentSectionsGetOneEmptyLineEach) {
@@ -166,34 +156,77 @@ TEST_F(LineStore, LinksThatLoopOrLeaveTheStoreEndAWalk) {
     EXPECT_EQ(last_section_line(6), last);
 }
 
-TEST_F(LineStore, GroupsSurviveSwappingWithATightHeap) {
-    heap::set_budget(addendum_image_size);
-    reset_line_store();
-    alloc_line_buffer();
-    ASSERT_TRUE(create_addenda_swap_file(dir.path, "SMITH"));
-    EXPECT_EQ(heap::used(), addendum_image_size);
+// Both roads: the swap file with a heap that just holds the line buffer, and
+// expanded memory, which takes nothing from the heap.
+struct LineStoreRoads : store_test_base, ::testing::WithParamInterface<bool> {
+    void SetUp() override {
+        store_test::fixture::SetUp();
+        with_ems = GetParam();
+        heap::set_budget(addendum_image_size);
+        start_store();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Roads, LineStoreRoads, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ExpandedMemory" : "SwapFile"; });
 
-    // Sections of both groups spread over most of their group's records.
-    auto lines_for = [](int s, int n) {
-        section_spec v;
-        for (int k = 0; k < n; ++k) v.push_back({"S" + std::to_string(s) + " line " + std::to_string(k), uint8_t(k % 3 == 2)});
-        return v;
-    };
+section_spec numbered_lines(int s, int n) {
+    section_spec v;
+    for (int k = 0; k < n; ++k)
+        v.push_back({"S" + std::to_string(s) + " line " + std::to_string(k), static_cast<uint8_t>(k % 3 == 2)});
+    return v;
+}
+
+TEST_P(LineStoreRoads, SectionsOverSeveralGroupsSurviveSwitching) {
+    EXPECT_EQ(heap::used(), GetParam() ? 0 : addendum_image_size);
     const int sections[] = {1, 5, 10, 12, 16, 21};
-    for (int s : sections) put_lines(s, lines_for(s, 110));
-    // Line 0 is the first line of a section in each group.
+    for (int s : sections) put_lines(s, numbered_lines(s, 110));
+    // On the swap road each group starts from a reset buffer, so line 0 is the
+    // first line of a section in each group.
     EXPECT_EQ(addenda_table[0].first_line, 0);
-    EXPECT_EQ(addenda_table[11].first_line, 0);
+    if (!GetParam()) {
+        EXPECT_EQ(addenda_table[11].first_line, 0);
+    }
 
     put_text(12, 0, "row twelve stays", 1);
     const std::string row12 = row_text(12);
     for (int round = 0; round < 3; ++round)
         for (int s : sections) {
-            EXPECT_EQ(section_lines(s), lines_for(s, 110)) << "section " << s << " round " << round;
+            EXPECT_EQ(section_lines(s), numbered_lines(s, 110)) << "section " << s << " round " << round;
             EXPECT_EQ(count_free_lines(s), 380 - 11 - 3 * 109) << s;
         }
     EXPECT_EQ(row_text(12), row12);
     EXPECT_EQ(section_lines(0), section_spec{{""}});
+    EXPECT_EQ(section_lines(11), section_spec{{""}});
+}
+
+TEST_F(LineStore, ExpandedMemorySurvivesOtherPagesInTheFrame) {
+    reset_line_store();
+    with_ems = true;
+    start_store();
+    put_lines(2, numbered_lines(2, 50));
+    put_lines(14, numbered_lines(14, 50));
+    // The screen store maps its own pages over the frame between accesses.
+    int16_t other = -1;
+    ASSERT_EQ(ems::allocate(4, other), ems::status_ok);
+    for (int p = 0; p < 4; ++p) ASSERT_EQ(ems::map_page(other, static_cast<uint16_t>(p), p), ems::status_ok);
+    EXPECT_EQ(section_lines(2), numbered_lines(2, 50));
+    for (int p = 0; p < 4; ++p) ASSERT_EQ(ems::map_page(other, static_cast<uint16_t>(p), p), ems::status_ok);
+    EXPECT_EQ(section_lines(14), numbered_lines(14, 50));
+    EXPECT_TRUE(line_store.swap_path.empty());
+}
+
+TEST_F(LineStore, TooFewPagesLeaveTheSectionsOnDisk) {
+    reset_line_store();
+    ems::install(3);   // the two groups need four
+    bind_section_cache();
+    ems_allocate_caches();
+    EXPECT_FALSE(sections_in_ems());
+    EXPECT_EQ(ems::open_handles(), 0);
+    alloc_line_buffer();
+    make_swap_file();
+    put_lines(3, {{"on disk"}});
+    put_lines(15, {{"also"}});
+    EXPECT_EQ(section_lines(3), section_spec{{"on disk"}});
 }
 
 TEST_F(LineStore, LineBufferBeyondTheHeapIsFatal) {
@@ -202,7 +235,7 @@ TEST_F(LineStore, LineBufferBeyondTheHeapIsFatal) {
     try {
         alloc_line_buffer();
         FAIL() << "no fatal exit";
-    } catch (const exit_called& e) {
+    } catch (const store_test::program_exit& e) {
         EXPECT_EQ(e.code, 8);
         EXPECT_STREQ(e.what(), "\a\r\nMemory allocation error.\r\n_fmalloc()=0, size=32768\n");
     }
@@ -210,8 +243,10 @@ TEST_F(LineStore, LineBufferBeyondTheHeapIsFatal) {
 
 TEST_F(LineStore, FailedSwapOutKeepsTheGroup) {
     put_lines(3, {{"kept"}, {"whole"}});
-    const std::string swap = line_store.swap_path;
-    line_store.swap_path = "/dev/full";   // reads give zeros, every write fails
+    host_file::set_writer([](int, const void*, size_t, off_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
     EXPECT_FALSE(make_section_resident(14));
     EXPECT_EQ(addenda_table[3].active, 1);
     EXPECT_EQ(addenda_table[14].active, 0);
@@ -220,13 +255,15 @@ TEST_F(LineStore, FailedSwapOutKeepsTheGroup) {
     // The queries of a section that cannot be made resident find nothing.
     EXPECT_EQ(first_user_line(14), -1);
     EXPECT_EQ(last_section_line(14), -1);
-    line_store.swap_path = swap;
+    host_file::set_writer(nullptr);
+    // Once the disk takes writes again the switch goes through.
+    EXPECT_TRUE(make_section_resident(14));
+    EXPECT_EQ(section_lines(3), (section_spec{{"kept"}, {"whole"}}));
 }
 
 TEST_F(LineStore, UnreadableOrDamagedImageKeepsTheGroup) {
     put_lines(13, {{"group two"}, {"text"}, {"here"}});
     put_lines(2, {{"group one"}});
-    const std::string swap = dir / "SMITH.A$$";
     const off_t slot2 = 32768;
     const int first = addenda_table[13].first_line;
 
@@ -244,13 +281,13 @@ TEST_F(LineStore, UnreadableOrDamagedImageKeepsTheGroup) {
         {"short file", [](const std::string& p, off_t, int) { ASSERT_EQ(::truncate(p.c_str(), 40000), 0); },
          "cannot be read"},
     };
-    const std::vector<uint8_t> good = read_bytes(swap);
+    const std::vector<uint8_t> good = read_bytes(swap());
     for (const damage& c : cases) {
         {
-            std::ofstream f(swap, std::ios::binary | std::ios::trunc);
+            std::ofstream f(swap(), std::ios::binary | std::ios::trunc);
             f.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
         }
-        c.apply(swap, slot2, first);
+        c.apply(swap(), slot2, first);
         video::reset();
         EXPECT_FALSE(make_section_resident(13)) << c.name;
         EXPECT_EQ(addenda_table[2].active, 1) << c.name;
@@ -259,7 +296,7 @@ TEST_F(LineStore, UnreadableOrDamagedImageKeepsTheGroup) {
     }
     // Repaired, the group comes back whole.
     {
-        std::ofstream f(swap, std::ios::binary | std::ios::trunc);
+        std::ofstream f(swap(), std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
     }
     EXPECT_EQ(section_lines(13), (section_spec{{"group two"}, {"text"}, {"here"}}));

@@ -85,6 +85,14 @@ unique_fd create_beside(const std::string& path, std::string& temp_path) {
     return unique_fd();
 }
 
+mode_t replacement_mode(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 bool write_all(int fd, const void* data, size_t n) { return write_loop(fd, data, n, -1); }
 bool write_at(int fd, const void* data, size_t n, off_t offset) { return write_loop(fd, data, n, offset); }
 

@@ -34,6 +34,10 @@ unique_fd open_path(const std::string& path, int flags, mode_t mode = 0600);
 // 0600, for writing; its path goes to temp_path.
 unique_fd create_beside(const std::string& path, std::string& temp_path);
 
+// The mode of a file that takes the place of path: the old file's, else what
+// a newly created file gets.
+mode_t replacement_mode(const std::string& path);
+
 // Write every byte at the current offset (or at an offset for write_at);
 // false on any error or short write.
 bool write_all(int fd, const void* data, size_t n);

@@ -167,6 +167,7 @@ void free_work_buffers() {
 
 void set_memory_hooks(const memory_hooks& hooks) { mem.hooks = hooks; }
 void set_emergency_save(const emergency_save& save) { mem.save = save; }
+void emergency_save_before_exit() { save_before_failing(true); }
 void set_editing_report(bool on) {
     mem.editing = on;
     if (!on) mem.failing = false;

@@ -100,6 +100,10 @@ struct emergency_save {
     void (*save_addenda)() = nullptr;
 };
 void set_emergency_save(const emergency_save& save);
+// The emergency save alone (report with the Abort/Retry prompt, then addenda),
+// for another fatal end for want of memory; nothing when no report is being
+// edited or a failure is already being handled.
+void emergency_save_before_exit();
 // Set by the form entry program's main loop while a report is being edited.
 void set_editing_report(bool on);
 bool editing_report();

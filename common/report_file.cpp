@@ -35,22 +35,23 @@ struct reader {
     std::array<uint8_t, stream_buffer> buf{};
     size_t pos = 0, end = 0;
     bool failed = false;
-    int get() {
-        if (pos == end) {
-            if (failed) return -1;
-            ssize_t k;
-            do {
-                k = ::read(fd, buf.data(), buf.size());
-            } while (k < 0 && errno == EINTR);
-            if (k <= 0) {
-                failed = true;
-                return -1;
-            }
-            pos = 0;
-            end = static_cast<size_t>(k);
+    // Make sure some bytes are buffered; false at the end of the file.
+    bool fill() {
+        if (pos < end) return true;
+        if (failed) return false;
+        ssize_t k;
+        do {
+            k = ::read(fd, buf.data(), buf.size());
+        } while (k < 0 && errno == EINTR);
+        if (k <= 0) {
+            failed = true;
+            return false;
         }
-        return buf[pos++];
+        pos = 0;
+        end = static_cast<size_t>(k);
+        return true;
     }
+    int get() { return fill() ? buf[pos++] : -1; }
 };
 
 // Buffered writing of the report file; the first error sticks.
@@ -88,13 +89,19 @@ struct writer {
 // dropped.
 bool read_value(reader& r, uint8_t& acc, std::string& out) {
     out.clear();
-    for (;;) {
-        const int c = r.get();
-        if (c < 0 || c == 0xFF) return false;
-        acc = checksum_add(acc, static_cast<uint8_t>(c));
-        if (c == 0) return true;
-        if (out.size() < value_buffer_size - 1) out.push_back(static_cast<char>(c));
+    while (r.fill()) {
+        const uint8_t* start = r.buf.data() + r.pos;
+        const size_t avail = r.end - r.pos;
+        const auto* nul = static_cast<const uint8_t*>(std::memchr(start, 0, avail));
+        const size_t n = nul ? static_cast<size_t>(nul - start) : avail;
+        if (std::memchr(start, 0xFF, n)) return false;
+        for (size_t i = 0; i < n; ++i) acc = checksum_add(acc, start[i]);
+        const size_t room = value_buffer_size - 1 - out.size();
+        out.append(reinterpret_cast<const char*>(start), n < room ? n : room);
+        r.pos += nul ? n + 1 : n;
+        if (nul) return true;
     }
+    return false;
 }
 
 bool read_screen_values(reader& r, int screen, insertion_list& ins, int& running, uint8_t& acc,
@@ -132,15 +139,6 @@ bool replace_file(const std::string& temp, const std::string& path, const std::s
     if (::rename(temp.c_str(), path.c_str()) == 0) return true;
     if (moved) ::rename(backup.c_str(), path.c_str());
     return false;
-}
-
-// The new file's mode: the old file's, else what a newly created file gets.
-mode_t mode_for(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 bool disk_full_prompt() {
@@ -326,7 +324,7 @@ int save_report(const std::string& path, int release, const std::string& backup)
     report.checksum = checksum_final(w.acc);
     const uint8_t sum = report.checksum;
     if (!w.ok || !host_file::write_at(fd.fd, &sum, 1, header_at::checksum)) return give_up();
-    if (::fchmod(fd.fd, mode_for(path)) != 0 || ::fsync(fd.fd) != 0 || !fd.close()) return give_up();
+    if (::fchmod(fd.fd, host_file::replacement_mode(path)) != 0 || ::fsync(fd.fd) != 0 || !fd.close()) return give_up();
     if (!replace_file(temp, path, backup)) {
         ::unlink(temp.c_str());
         return save_failed;

@@ -11,6 +11,7 @@
 #include "common/bytes.h"
 #include "common/console.h"
 #include "common/ems_cache.h"
+#include "common/field_number.h"
 #include "common/host_file.h"
 #include "common/memory.h"
 #include "platform/heap.h"
@@ -170,13 +171,13 @@ bool create_zero_file(const std::string& path, uint32_t n) {
 bool screens_cached() { return screen_store.count > 0 && screen_cached(0); }
 
 // Make a private directory under parent and create the needed swap files in it.
-bool make_swap_files_in(const std::string& parent, bool screen_file, uint32_t addenda) {
+bool make_swap_files_in(const std::string& parent, bool screen_file, bool addenda) {
     if (parent.empty()) return false;
     const std::string dir = host_file::make_private_dir(parent);
     if (dir.empty()) return false;
     screen_store.swap_dir = dir;
     const bool ok = (!screen_file || create_zero_file(swap_file_path(".S$$"), screen_store.swap_size)) &&
-                    (addenda == 0 || create_zero_file(swap_file_path(".A$$"), addenda));
+                    (!addenda || screen_store.create_addenda_file(dir, screen_store.report_base));
     if (!ok) {
         remove_swap_files();
         return false;
@@ -364,7 +365,7 @@ void make_room(const uint8_t* protected_list, int keep) {
     std::printf("\nHeap: sbrk(0)=%u _memavl()=%u stackavail()=%u", static_cast<unsigned>(heap::used()),
                 static_cast<unsigned>(heap::budget() - heap::used()), 0u);
     std::fflush(stdout);
-    if (screen_store.emergency_save) screen_store.emergency_save();
+    emergency_save_before_exit();
     exit_with_message(1, "Unable to Unload Screen");
 }
 
@@ -437,9 +438,10 @@ void blank_screen(int i) {
     std::vector<std::string> values;
     for (const field_item* f = entry(i).fields; !f->is_end(); ++f) {
         std::string v;
-        if (f->kind() == kind_computed && screen_store.zero_form) {
+        if (f->kind() == kind_computed) {
             std::array<char, value_buffer_size> out{};
-            screen_store.zero_form(*f, out.data(), out.size());
+            const int width = f->length < out.size() ? f->length : static_cast<int>(out.size() - 1);
+            format_field_number(0, out.data(), width, f->format, f->type);
             v.assign(out.data(), strnlen(out.data(), out.size()));
         }
         values.push_back(std::move(v));
@@ -480,16 +482,17 @@ void create_swap_files(int space_check, std::string_view report_path, std::strin
         total += record_size(i);
     }
     screen_store.swap_size = total;
+    const bool addenda_file = screen_store.create_addenda_file != nullptr;
     const uint32_t addenda = screen_store.addenda_swap_size;
     const bool screen_file = !cached;
-    const bool any_file = screen_file || addenda > 0;
+    const bool any_file = screen_file || addenda_file;
 
     // First choice: a private directory under TEMP or the per-user folder.
     bool placed = false;
     if (any_file) {
         const std::string t = trimmed_temp(temp);
         const std::string parent = !t.empty() && host_file::safe_parent(t) ? t : per_user_parent();
-        placed = make_swap_files_in(parent, screen_file, addenda);
+        placed = make_swap_files_in(parent, screen_file, addenda_file);
     }
 
     // Room on the report's drive: to rewrite the report and addenda (form entry
@@ -499,7 +502,7 @@ void create_swap_files(int space_check, std::string_view report_path, std::strin
         const auto clusters = [&](uint64_t n) { return static_cast<int64_t>((n + sp.cluster_size - 1) / sp.cluster_size); };
         int64_t needed = 0;
         if (space_check) needed += clusters(total) + clusters(addenda);
-        if (any_file && !placed) needed += (screen_file ? clusters(total) : 0) + clusters(addenda);
+        if (any_file && !placed) needed += (screen_file ? clusters(total) : 0) + (addenda_file ? clusters(addenda) : 0);
         if (space_check) {
             bool exists = false;
             const std::string report(report_path);
@@ -517,6 +520,6 @@ void create_swap_files(int space_check, std::string_view report_path, std::strin
         }
     }
 
-    if (any_file && !placed && !make_swap_files_in(screen_store.report_dir, screen_file, addenda))
+    if (any_file && !placed && !make_swap_files_in(screen_store.report_dir, screen_file, addenda_file))
         exit_with_message(255, "Unable to Create Report Swap File.");
 }

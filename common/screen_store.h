@@ -7,7 +7,6 @@
 // Screen numbers in lists are 1-based and a list ends with 0; screen indexes
 // are 0-based.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,17 +27,14 @@ struct screen_store_state {
     std::string report_base;
     uint32_t swap_size = 0;          // bytes of the screen swap file
     bool swap_file = false;          // the screen swap file exists
-    // Bytes of the addendum swap file; the form entry program sets it before
-    // create_swap_files (0: none).
+    // The addendum swap file of the form entry program, set before
+    // create_swap_files: its size for the space check, and how to create it in
+    // the directory chosen for the swap files (null: no such file).
     uint32_t addenda_swap_size = 0;
+    bool (*create_addenda_file)(const std::string& dir, const std::string& report_name) = nullptr;
     // Index of the current page's screen, -1 when there is none (the print
     // program, or between pages).
     int (*current_screen)() = nullptr;
-    // The new-report text of a computed field (its zero form); empty when unset.
-    void (*zero_form)(const field_item& f, char* out, size_t size) = nullptr;
-    // Saves the report and its addenda before the program ends for want of memory.
-    void (*emergency_save)() = nullptr;
-    std::array<char, value_buffer_size> value_buffer{};
 };
 extern screen_store_state screen_store;
 
@@ -70,9 +66,12 @@ void unload_all_screens();
 void load_screens(const uint8_t* list);
 // Write out one resident screen that is neither keep nor in the protected list,
 // or as a last resort every such screen. Ends the program (after the emergency
-// save) when nothing can be written out or keep cannot be made resident.
+// save of a report being edited) when nothing can be written out or keep
+// cannot be made resident.
 void make_room(const uint8_t* protected_list, int keep);
-// A heap block of n bytes for other code; writes screens out while it fails.
+// A block of n bytes from the heap budget for other code (give it back with
+// heap::release); writes screens out while the budget cannot hold it, never
+// the current page's screen or the screens it needs.
 void* alloc_or_unload(size_t n);
 
 void blank_screen(int index);

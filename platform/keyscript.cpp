@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/key_decoder.h"
+#include "platform/line_reader.h"
 #include "platform/video.h"
 
 namespace keys {
@@ -38,20 +39,6 @@ struct named_char {
 constexpr std::array<named_char, 7> char_names = {{
     {"Enter", 13}, {"Esc", 27}, {"Escape", 27}, {"Tab", 9}, {"Backspace", 8}, {"BS", 8}, {"Space", ' '},
 }};
-
-// Decode one UTF-8 character at s[i], advancing i; -1 when malformed.
-long next_code_point(std::string_view s, size_t& i) {
-    const auto b = static_cast<uint8_t>(s[i++]);
-    if (b < 0x80) return b;
-    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
-    if (extra < 0) return -1;
-    long cp = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return -1;
-        cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
 
 // The key word of one typed character given as a code point, 0 if none.
 uint16_t typed_word(long cp) {
@@ -106,17 +93,10 @@ uint16_t key_name_word(std::string_view name) {
 
 bool parse_key_script(std::string_view text, std::string_view file_name, std::vector<script_step>& steps,
                       std::string& error) {
-    int line_no = 0;
-    auto fail = [&](const std::string& what) {
-        error = std::string(file_name) + ":" + std::to_string(line_no) + ": " + what;
-        return false;
-    };
-    while (!text.empty()) {
-        ++line_no;
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    line_reader reader{text, file_name};
+    auto fail = [&](const std::string& what) { return reader.fail(error, what); };
+    std::string_view line;
+    while (reader.next(line)) {
         size_t i = 0;
         while (i < line.size()) {
             const char c = line[i];
@@ -135,7 +115,7 @@ bool parse_key_script(std::string_view text, std::string_view file_name, std::ve
                         break;
                     }
                     if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
-                    const long cp = next_code_point(line, i);
+                    const long cp = video::next_utf8(line, i);
                     const uint16_t w = cp < 0 ? 0 : typed_word(cp);
                     if (!w) return fail("a character in the text cannot be typed");
                     steps.push_back({script_step::key, w});

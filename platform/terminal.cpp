@@ -106,27 +106,18 @@ short curses_renderer::pair(short fg, short bg) {
 }
 
 void curses_renderer::draw_cell(int r, int c, video::cell cell) {
-    const int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
-    attr_t a = (cell.attr & 0x80) ? A_BLINK : A_NORMAL;
+    const cell_look look = look_of(cell.attr, term.colours);
+    attr_t a = A_NORMAL;
+    if (look.bold) a |= A_BOLD;
+    if (look.blink) a |= A_BLINK;
+    if (look.reverse) a |= A_REVERSE;
+    if (look.underline) a |= A_UNDERLINE;
     short p = 0;
-    char32_t glyph = video::cp437_to_unicode(cell.ch);
-    switch (term.colours) {
-    case colour_mode::colour16:
-        p = pair(static_cast<short>(dos_colour[fg & 7] + (fg & 8)), dos_colour[static_cast<size_t>(bg)]);
-        break;
-    case colour_mode::colour8:
-        p = pair(dos_colour[fg & 7], dos_colour[static_cast<size_t>(bg)]);
-        if (fg & 8) a |= A_BOLD;
-        break;
-    case colour_mode::mono:
-        // As a monochrome adapter shows attributes: 0x70 reverse, 0x01 underline,
-        // 0x00 and 0x08 on black nothing visible, bit 3 bright.
-        if ((fg & 7) == 0 && bg == 7) a |= A_REVERSE;
-        else if ((fg & 7) == 0 && bg == 0 && !(fg & 8)) glyph = U' ';
-        else if ((fg & 7) == 1) a |= A_UNDERLINE;
-        if (fg & 8) a |= A_BOLD;
-        break;
+    if (term.colours != colour_mode::mono) {
+        const short fg = static_cast<short>(dos_colour[static_cast<size_t>(look.fg & 7)] + (look.fg & 8));
+        p = pair(fg, dos_colour[static_cast<size_t>(look.bg & 7)]);
     }
+    const char32_t glyph = look.hidden ? U' ' : video::cp437_to_unicode(cell.ch);
     const wchar_t text[2] = {static_cast<wchar_t>(glyph), 0};
     cchar_t cc;
     setcchar(&cc, text, a, p, nullptr);
@@ -221,6 +212,35 @@ void choose_utf8_locale() {
 }
 
 }  // namespace
+
+cell_look look_of(uint8_t attr, colour_mode m) {
+    cell_look look;
+    const int fg = attr & 15, bg = (attr >> 4) & 7;
+    look.blink = attr & 0x80;
+    switch (m) {
+    case colour_mode::colour16:
+        look.fg = fg;
+        look.bg = bg;
+        break;
+    case colour_mode::colour8:
+        look.fg = fg & 7;
+        look.bg = bg;
+        look.bold = fg & 8;
+        break;
+    case colour_mode::mono:
+        // 0x70 reverse, 0x01 underline, 0x00 and 0x08 on black nothing
+        // visible, bit 3 bright.
+        look.fg = 7;
+        look.bg = 0;
+        if ((fg & 7) == 0 && bg == 7) look.reverse = true;
+        else if ((fg & 7) == 0 && bg == 0) look.hidden = true;
+        else if ((fg & 7) == 1) look.underline = true;
+        look.bold = fg & 8;
+        if (look.hidden) look.bold = false;
+        break;
+    }
+    return look;
+}
 
 int escape_delay_ms() {
     static const int delay = [] {

@@ -1,6 +1,7 @@
 // The real terminal: an ncursesw renderer of the screen memory and a key
 // source that decodes the terminal's bytes into BIOS key words.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/keys.h"
@@ -22,6 +23,16 @@ void resume();
 void close();
 
 colour_mode mode();
+
+// How a cell's attribute is shown: DOS colour numbers (blue 1, green 2, cyan 3,
+// red 4, magenta 5, brown 6, white 7, + 8 bright) for fg and bg, and the
+// terminal attributes. On 8 colours the bright foreground becomes bold; on a
+// monochrome terminal the attribute is shown as a monochrome adapter would.
+struct cell_look {
+    int fg = 7, bg = 0;
+    bool bold = false, blink = false, reverse = false, underline = false, hidden = false;
+};
+cell_look look_of(uint8_t attr, colour_mode m);
 video::renderer& screen_renderer();
 // Keys from the input stream given to open.
 keys::source& key_source();

@@ -154,6 +154,7 @@ int unicode_to_cp437(char32_t cp) {
         if (cp437[i] == cp) return i;
     for (int i = 1; i < 32; ++i)
         if (cp437[i] == cp) return i;
+    if (cp == cp437[127]) return 127;
     return -1;
 }
 
@@ -173,6 +174,19 @@ void append_utf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+long next_utf8(std::string_view s, size_t& i) {
+    const auto b = static_cast<uint8_t>(s[i++]);
+    if (b < 0x80) return b;
+    const int extra = b >= 0xF5 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
+    if (extra < 0) return -1;
+    long cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
+    }
+    return cp;
 }
 
 std::string dump_text() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace video {
 
@@ -80,5 +81,7 @@ char32_t cp437_to_unicode(uint8_t ch);
 int unicode_to_cp437(char32_t cp);
 // Append the UTF-8 form of a code point.
 void append_utf8(std::string& out, char32_t cp);
+// Decode the UTF-8 character at s[i] and move i past it; -1 when malformed.
+long next_utf8(std::string_view s, size_t& i);
 
 }  // namespace video

@@ -170,8 +170,8 @@ int message_box(const char* title, const char* text, const char* foot, int colou
         if (*p == ' ') ++p;
     }
     int key = 0;
+    beep();
     for (;;) {
-        beep();
         video::refresh();
         const uint16_t word = keys::read_key_word();
         if (word == 0) {   // input has ended: take the first accepted key

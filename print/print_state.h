@@ -112,6 +112,13 @@ struct print_state {
     int margin_add = 0;
     std::array<menu_item, menu_item_count> menu_items{};
     bool p_init_done = false;
+
+    // From the loader settings: the report files' extension and the full
+    // names (with closing backslash) of the data and defaults directories.
+    std::string file_type_code = "XYZ";
+    std::string data_dir;
+    std::string defaults_dir;
+    std::string pak_dir;
 };
 
 enum document_index { doc_rvwr1 = 0, doc_rvwr2 = 1, doc_client = 2, doc_appr = 3, doc_rappr = 4 };
@@ -133,5 +140,11 @@ struct print_hooks {
     void (*load_paper)() = nullptr;
     bool (*read_pak_head)(const std::string& path, std::string& title, int& printer) = nullptr;
     void (*free_tables)() = nullptr;
+    // The screen store: make the listed 1-based screens (0-ended) resident, and
+    // write every resident screen out.
+    void (*load_screens)(const uint8_t* list) = nullptr;
+    void (*unload_all_screens)() = nullptr;
+    // A DOS file name as the host path to open; null: the name as it stands.
+    std::string (*host_path)(const std::string& dos_name) = nullptr;
 };
 extern print_hooks phooks;

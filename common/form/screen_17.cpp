@@ -1,15 +1,16 @@
-// Screen 17: stand-in rows until the screen is laid out (form-a).
+// Screen 17 (AG-1): depreciation comments
 #include "common/form/screens.h"
 
 const page_frame screen_17_frame = {1, 0, 23, 79};
-const bool screen_17_placeholder = true;
+const bool screen_17_placeholder = false;
 
 label_item screen_17_labels[] = {
+    L( 3,  2, "Depreciation: physical, functional and external inadequacies, repairs needed", 4),
     END_LABELS,
 };
 
 field_item screen_17_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 5,  2, "Depreciation comments:", TXT, 0,  5, 51, 636, ENTRY, 0, 15), // 1
     END_FIELDS,
 };

@@ -1,15 +1,17 @@
-// Screen 27: stand-in rows until the screen is laid out (form-a).
+// Screen 27 (AO-2): rent schedule comments
 #include "common/form/screens.h"
 
 const page_frame screen_27_frame = {1, 0, 23, 79};
-const bool screen_27_placeholder = true;
+const bool screen_27_placeholder = false;
 
 label_item screen_27_labels[] = {
+    L( 3,  2, "RENT SCHEDULE COMMENTS", 4),
+    L( 4,  2, "Rent concessions, lease terms and other comments on the rent schedule:", 4),
     END_LABELS,
 };
 
 field_item screen_27_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 6,  2, "Comments:", TXT, 0,  6, 16, 594, ENTRY, 0, 13), // 1
     END_FIELDS,
 };

@@ -1,16 +1,18 @@
-// Screen 31: stand-in rows until the screen is laid out (form-a).
+// Screen 31 (AT-1): sales comparison comments and indicated value
 #include "common/form/screens.h"
 
 const page_frame screen_31_frame = {1, 0, 23, 79};
-const bool screen_31_placeholder = true;
+const bool screen_31_placeholder = false;
 
 label_item screen_31_labels[] = {
+    L( 3,  2, "COMMENTS ON SALES COMPARISON ANALYSIS", 4),
+    L(15, 48, "$", 4),
     END_LABELS,
 };
 
 field_item screen_31_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 5,  2, "Sales comparison comments:",                   TXT, 0,  5, 30, 424, ENTRY, 0, 10), // 1
+    F(15,  2, "INDICATED VALUE BY SALES COMPARISON APPROACH", NUM, 0, 15, 50,  12, ENTRY, 0, 0),  // 2
     END_FIELDS,
 };

@@ -1,18 +1,21 @@
-// Screen 33: stand-in rows until the screen is laid out (form-a).
+// Screen 33 (AU-1): income approach
 #include "common/form/screens.h"
 
 const page_frame screen_33_frame = {1, 0, 23, 79};
-const bool screen_33_placeholder = true;
+const bool screen_33_placeholder = false;
 
 label_item screen_33_labels[] = {
+    L( 2,  2, "INCOME APPROACH", 4),
+    L( 6,  2, "Value by income approach", 4),
+    L( 7,  2, "Comments on the income approach, including expense ratios if appropriate:", 4),
     END_LABELS,
 };
 
 field_item screen_33_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 4,  2, "Total gross monthly market rent $", NUM, 0,  4, 36,  10, ENTRY, 0, 0), // 1
+    F( 5, 27, "x (GRM)",                           NUM, 0,  5, 36,  10, ENTRY, 2, 0), // 2
+    F( 6, 32, "= $",                               NUM, 0,  6, 36,  11, ENTRY, 0, 0), // 3
+    F( 8,  2, "Comments:",                         TXT, 0,  8, 16, 329, ENTRY, 0, 6), // 4
     END_FIELDS,
 };

@@ -1,22 +1,24 @@
-// Screen 35: stand-in rows until the screen is laid out (form-a).
+// Screen 35 (AV-2): final reconciliation
 #include "common/form/screens.h"
 
 const page_frame screen_35_frame = {1, 0, 23, 79};
-const bool screen_35_placeholder = true;
+const bool screen_35_placeholder = false;
 
 label_item screen_35_labels[] = {
+    L(14,  2, "Based on the requirements, certification and limiting conditions of:", 4),
+    L(18,  2, "I (WE) ESTIMATE THE MARKET VALUE, AS DEFINED, OF THE SUBJECT PROPERTY", 4),
     END_LABELS,
 };
 
 field_item screen_35_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 5,  2, "Final Reconciliation:", TXT, 0,  5, 24, 373, ENTRY, 0, 7), // 1
+    F(15,  2, "Certification form:",   TXT, 0, 15, 22,  20, ENTRY, 0, 0), // 2
+    F(15, 44, "Revised:",              TXT, 0, 15, 53,   8, ENTRY, 0, 0), // 3
+    F(16,  2, "Special instructions:", TXT, 0, 16, 24,  40, ENTRY, 0, 0), // 4
+    F(17,  2, "Date of inspection:",   TXT, 0, 17, 22,  10, ENTRY, 0, 0), // 5
+    F(17, 36, "Exposure time:",        TXT, 0, 17, 51,  12, ENTRY, 0, 0), // 6
+    F(19,  2, "AS OF",                 TXT, 0, 19,  8,  10, ENTRY, 0, 0), // 7
+    F(19, 22, "TO BE $",               NUM, 0, 19, 30,  12, ENTRY, 0, 0), // 8
     END_FIELDS,
 };

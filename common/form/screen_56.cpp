@@ -1,57 +1,8 @@
-// Screen 56: stand-in rows until the screen is laid out (form-a).
-#include "common/form/screens.h"
+// Screen 56 (BM-1): extra photo page 1.
+#include "common/form/photo_page.h"
 
 const page_frame screen_56_frame = {1, 0, 23, 79};
-const bool screen_56_placeholder = true;
+const bool screen_56_placeholder = false;
 
-label_item screen_56_labels[] = {
-    END_LABELS,
-};
-
-field_item screen_56_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    END_FIELDS,
-};
+label_item screen_56_labels[] = PHOTO_PAGE_LABELS;
+field_item screen_56_fields[] = PHOTO_PAGE_FIELDS;

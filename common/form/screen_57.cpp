@@ -1,57 +1,8 @@
-// Screen 57: stand-in rows until the screen is laid out (form-a).
-#include "common/form/screens.h"
+// Screen 57 (BM-2): extra photo page 2.
+#include "common/form/photo_page.h"
 
 const page_frame screen_57_frame = {1, 0, 23, 79};
-const bool screen_57_placeholder = true;
+const bool screen_57_placeholder = false;
 
-label_item screen_57_labels[] = {
-    END_LABELS,
-};
-
-field_item screen_57_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
-    END_FIELDS,
-};
+label_item screen_57_labels[] = PHOTO_PAGE_LABELS;
+field_item screen_57_fields[] = PHOTO_PAGE_FIELDS;

@@ -6,7 +6,7 @@ const page_frame screen_60_frame = {1, 0, 23, 79};
 const bool screen_60_placeholder = false;
 
 label_item screen_60_labels[] = {
-    L(1, 32, "*** CUSTOM ***", 4),
+    L(2, 33, "*** CUSTOM ***", 4),
     END_LABELS,
 };
 

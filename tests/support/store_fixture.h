@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,23 @@ inline void write_bytes(const std::string& path, const std::vector<uint8_t>& b) 
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
+// A writer that fails once a number of bytes has been written (-1: never).
+inline long bytes_left = -1;
+inline ssize_t failing_writer(int fd, const void* data, size_t n, off_t offset) {
+    if (bytes_left >= 0 && static_cast<long>(n) > bytes_left) {
+        const auto k = static_cast<size_t>(bytes_left);
+        bytes_left = 0;
+        if (k == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        n = k;
+    } else if (bytes_left >= 0) {
+        bytes_left -= static_cast<long>(n);
+    }
+    return offset < 0 ? ::write(fd, data, n) : ::pwrite(fd, data, n, offset);
+}
+
 struct fixture : ::testing::Test {
     std::string dir;   // scratch folder of the test
     void SetUp() override {
@@ -58,6 +76,7 @@ struct fixture : ::testing::Test {
         set_section_cache(nullptr);
         host_file::set_writer(nullptr);
         host_file::set_space_source(nullptr);
+        bytes_left = -1;
     }
     void TearDown() override {
         reset_screen_store();

@@ -9,14 +9,10 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/unit/exit_trap.h"
 
 namespace {
 
-struct exit_called : std::runtime_error {
-    int code;
-    exit_called(int c, const char* t) : std::runtime_error(t), code(c) {}
-};
-void throwing_exit(int code, const char* text) { throw exit_called(code, text); }
 
 struct Console : ::testing::Test {
     void SetUp() override {
@@ -130,18 +126,13 @@ TEST_F(Console, FrameClearsDrawsBoxAndCentresTitle) {
 }
 
 TEST_F(Console, DividerEnds) {
-    draw_divider({5, 10, 1, 4});
-    EXPECT_EQ(video::at(5, 10).ch, 195);
-    EXPECT_EQ(video::at(5, 11).ch, 196);
-    EXPECT_EQ(video::at(5, 13).ch, 196);
-    EXPECT_EQ(video::at(5, 14).ch, 180);
-    EXPECT_EQ(video::at(5, 15).ch, ' ');
-    draw_divider({12, 40, 2, 4});
-    EXPECT_EQ(video::at(12, 40).ch, 194);
-    EXPECT_EQ(video::at(13, 40).ch, 179);
-    EXPECT_EQ(video::at(14, 40).ch, 179);
-    EXPECT_EQ(video::at(15, 40).ch, 193);
-    EXPECT_EQ(video::at(16, 40).ch, ' ');
+    draw_divider({5, 10, 1, 4});    // horizontal: col to col + length
+    draw_divider({12, 40, 2, 4});   // vertical: row to row + length - 1
+    const struct { int row, col; uint8_t ch; } cells[] = {
+        {5, 10, 195}, {5, 11, 196}, {5, 13, 196}, {5, 14, 180}, {5, 15, ' '},
+        {12, 40, 194}, {13, 40, 179}, {14, 40, 179}, {15, 40, 193}, {16, 40, ' '},
+    };
+    for (const auto& c : cells) EXPECT_EQ(video::at(c.row, c.col).ch, c.ch) << c.row << "," << c.col;
     EXPECT_EQ(video::at(15, 40).attr, color_attr(3));
 }
 

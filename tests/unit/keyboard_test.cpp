@@ -8,14 +8,10 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/unit/exit_trap.h"
 
 namespace {
 
-struct exit_called : std::runtime_error {
-    int code;
-    exit_called(int c, const char* t) : std::runtime_error(t), code(c) {}
-};
-void throwing_exit(int code, const char* text) { throw exit_called(code, text); }
 
 struct Keyboard : ::testing::Test {
     keys::queue_source q;

@@ -10,14 +10,10 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/unit/exit_trap.h"
 
 namespace {
 
-struct exit_called : std::runtime_error {
-    int code;
-    exit_called(int c, const char* t) : std::runtime_error(t), code(c) {}
-};
-void throwing_exit(int code, const char* text) { throw exit_called(code, text); }
 
 std::vector<std::string> calls;
 int report_save_failures = 0;   // saves that fail before one succeeds

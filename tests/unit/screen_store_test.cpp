@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/field_number.h"
 #include "tests/support/generated_form.h"
 #include "tests/support/store_fixture.h"
 
@@ -33,10 +34,6 @@ struct small_form {
         table[4].needed = none;
     }
 };
-
-void zero_text(const field_item& f, char* out, size_t size) {
-    std::snprintf(out, size, "%*s", f.length, "0.00");
-}
 
 struct Store : store_test::fixture {
     small_form form;
@@ -149,10 +146,15 @@ TEST_F(Store, DamagedSwapRecordsAreReadWithinBounds) {
 TEST_F(Store, TheRoverTakesTheNextUnprotectedScreen) {
     bind(false);
     for (int i = 0; i < 4; ++i) ASSERT_EQ(read_screen(i), 1);
-    bool saved = false;
-    static bool* saved_flag;
-    saved_flag = &saved;
-    screen_store.emergency_save = [] { *saved_flag = true; };
+    // A report being edited is saved before the program ends.
+    static bool saved;
+    saved = false;
+    set_emergency_save({[](char*, size_t) {
+                            saved = true;
+                            return 0;
+                        },
+                        nullptr});
+    set_editing_report(true);
     const uint8_t protect[] = {2, 0};
     screen_store.rover = 1;
     make_room(protect, 0);
@@ -170,6 +172,8 @@ TEST_F(Store, TheRoverTakesTheNextUnprotectedScreen) {
         EXPECT_STREQ(e.what(), "Unable to Unload Screen");
     }
     EXPECT_TRUE(saved);
+    set_editing_report(false);
+    set_emergency_save({});
     EXPECT_EQ(form.table[0].resident, 1);
     EXPECT_EQ(form.table[1].resident, 1);
 }
@@ -207,11 +211,13 @@ TEST_F(Store, AllocOrUnloadNeverWritesOutTheCurrentScreen) {
 
 TEST_F(Store, BlankScreensGetTheZeroFormOfComputedFields) {
     bind(false);
-    screen_store.zero_form = zero_text;
+    static const uint8_t zero_texts[64] = {'0', 0};
+    bind_zero_texts(zero_texts);
     blank_screen(0);
     EXPECT_EQ(form.table[0].resident, 1);
     EXPECT_STREQ(form.s1[0].value, "");
     EXPECT_STREQ(form.s1[2].value, "  0.00");
+    bind_zero_texts(nullptr);
     // Without heap room the blank screen goes straight to its swap record.
     ASSERT_EQ(unload_screen(0), 1);
     set_values(0, {"x", "1", "2"});
@@ -289,8 +295,14 @@ TEST_F(SwapPlace, TheSwapFilesLieInAPrivateDirectoryOfTheirOwn) {
     std::filesystem::remove_all(first);
 }
 
+bool make_addenda_file(const std::string& dir, const std::string& base) {
+    store_test::write_bytes(dir + "/" + base + ".A$$", std::vector<uint8_t>(65536, 0));
+    return true;
+}
+
 TEST_F(SwapPlace, TheAddendumSwapFileSharesTheDirectory) {
     screen_store.addenda_swap_size = 65536;
+    screen_store.create_addenda_file = make_addenda_file;
     create_swap_files(1, path("SMITH.XYZ"), dir);
     EXPECT_EQ(read_bytes(swap_file_path(".A$$")).size(), 65536u);
     // With the screens in expanded memory only the addendum file is made.
@@ -312,6 +324,7 @@ bool fake_space_source(const std::string&, host_file::space& out) {
 TEST_F(SwapPlace, TheSpaceCheckCountsClustersOnTheReportsDrive) {
     host_file::set_space_source(fake_space_source);
     screen_store.addenda_swap_size = 65536;
+    screen_store.create_addenda_file = make_addenda_file;
     const uint32_t swap = 78;   // one 512-byte cluster; the addendum file 128
     // Existing report of 3 clusters and addenda of 1 are subtracted.
     store_test::write_bytes(path("SMITH.XYZ"), std::vector<uint8_t>(1100, 1));
@@ -340,25 +353,10 @@ TEST_F(SwapPlace, TheSpaceCheckCountsClustersOnTheReportsDrive) {
     }
 }
 
-// A writer that fails once the given number of bytes has been written.
-long write_budget = -1;
-ssize_t failing_writer(int fd, const void* data, size_t n, off_t offset) {
-    if (write_budget >= 0 && static_cast<long>(n) > write_budget) {
-        const size_t k = static_cast<size_t>(write_budget);
-        write_budget = 0;
-        if (k == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return offset < 0 ? ::write(fd, data, k) : ::pwrite(fd, data, k, offset);
-    }
-    if (write_budget >= 0) write_budget -= static_cast<long>(n);
-    return offset < 0 ? ::write(fd, data, n) : ::pwrite(fd, data, n, offset);
-}
 
 TEST_F(SwapPlace, ASwapFileThatCannotBeFilledEndsTheStart) {
-    host_file::set_writer(failing_writer);
-    write_budget = 10;
+    host_file::set_writer(store_test::failing_writer);
+    store_test::bytes_left = 10;
     try {
         create_swap_files(0, path("SMITH.XYZ"), dir);
         FAIL();
@@ -371,7 +369,7 @@ TEST_F(SwapPlace, ASwapFileThatCannotBeFilledEndsTheStart) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 0);
-    write_budget = -1;
+    store_test::bytes_left = -1;
 }
 
 }  // namespace
