@@ -119,11 +119,13 @@ std::string prepare_run(loader_run& run) {
     return {};
 }
 
+volatile int stop_requested = 0;
+
 std::string selector_command() { return hand_back_selector() ? "orvan.exe" : "selko.exe"; }
 
 int run_commands(loader_run& run, std::string command) {
     const std::string selector_host = known_program("orvan.exe");
-    while (true) {
+    while (!stop_requested) {
         std::vector<std::string> argv = split_blanks(command);
         if (argv.empty()) return 0;
         std::string host = known_program(argv[0]);
@@ -164,6 +166,7 @@ int run_commands(loader_run& run, std::string command) {
         show_problem(problem);
         command = selector_command();
     }
+    return 0;
 }
 
 }  // namespace zunder
