@@ -223,6 +223,7 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
     if (key == "temp") {
         if (v.size() < 3 || v[1] != ':' || v[2] != '\\') return fail("temp: \"" + v + "\" is not a full DOS path");
         s.temp = v;
+        s.temp_line = line;
         return;
     }
     if (key == "misc_marker" || key == "misc_end") {
@@ -262,7 +263,10 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
             std::vector<std::string> w = words(v);
             if (w.size() != 2) return fail(key + ": a drive and a directory are needed (- for empty)");
             std::string d = dash_empty(w[0]), p = dash_empty(w[1]);
-            if (dos_drive_field(key, d) && dos_dir_field(key, p)) s.paths[r] = {upper(d), p};
+            if (dos_drive_field(key, d) && dos_dir_field(key, p)) {
+                s.paths[r] = {upper(d), p};
+                s.path_lines[r] = line;
+            }
             return;
         }
         return fail(key + ": no such path row");
@@ -347,6 +351,7 @@ std::vector<std::string> parse_file(const std::string& path, settings& s, bool k
 
 std::vector<std::string> read_settings(const std::string& path, settings& out) {
     settings s;
+    s.file = path;
     parser p;
     parse_file(path, s, false, p);
     if (!p.errors.empty() && p.errors.back() == path + ": cannot be read") return p.errors;

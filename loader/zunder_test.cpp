@@ -168,6 +168,36 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
     EXPECT_NE(problems[0].find("cannot be read"), std::string::npos);
 }
 
+TEST_F(Loader, FoldersTheSettingsNameMustExist) {
+    fs::copy(fs::path(RPT_SOURCE_DIR) / "office", root / "office", fs::copy_options::recursive);
+    std::array<uint8_t, lb::block_size> b{};
+    attach_loader_block(b);
+    zunder::loader_run run;
+    run.office = (root / "office").string();
+    const std::string cfg = run.office + "/zunder.cfg";
+    ASSERT_TRUE(zunder::read_settings(cfg, run.cfg).empty());
+    EXPECT_EQ(zunder::prepare_run(run), "");
+    EXPECT_EQ(dos::current_dos_dir(), "C:\\");
+    EXPECT_EQ(block_text(lb::at(lb::carried_dir), 80), "C:\\");
+
+    auto line_of = [&](const std::string& start) {
+        std::vector<std::string> lines = lines_of(read_all(cfg));
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0) return std::to_string(i + 1);
+        return std::string("?");
+    };
+    fs::remove_all(root / "office" / "PIM");
+    EXPECT_EQ(zunder::prepare_run(run),
+              cfg + ":" + line_of("path PIMPATH") + ": path PIMPATH: the directory C:\\PIM\\ does not exist");
+    fs::remove_all(root / "office" / "TEMP");
+    fs::create_directories(root / "office" / "PIM");
+    EXPECT_EQ(zunder::prepare_run(run), cfg + ":" + line_of("temp") + ": temp: the directory C:\\TEMP\\ does not exist");
+    fs::create_directories(root / "office" / "TEMP");
+    run.office = (root / "elsewhere").string();
+    EXPECT_EQ(zunder::prepare_run(run), cfg + ":" + line_of("drive C =") + ": drive C: the folder " + run.office +
+                                            " does not exist");
+}
+
 TEST_F(Loader, KeptSettingsComeBack) {
     zunder::settings s;
     ASSERT_TRUE(zunder::read_settings(shipped, s).empty());

@@ -467,6 +467,11 @@ bool exists(std::string_view path) {
     return ::stat(r.host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool exists_dir(std::string_view path) {
+    resolved r;
+    return resolve(path, r) == 0 && r.device.empty() && is_directory(r.host);
+}
+
 int get_attributes(std::string_view path, int& error) {
     resolved r;
     error = resolve(path, r);
