@@ -32,7 +32,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 // Characters DOS never allows in a file name, besides the separators.
 bool bad_path_char(unsigned char c) {
-    return c < 0x20 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+    return c < 0x20 || std::strchr("*?\"<>|:;,=+[]", c) != nullptr;
 }
 
 bool dos_name_char(unsigned char c) {
