@@ -1,5 +1,6 @@
 #include "common/console.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -37,6 +38,7 @@ int text_row = 0, text_col = 0;
 
 struct window_save {
     std::array<video::cell, video::rows * video::cols> cells;
+    rect_tlbr rect;   // clamped to the screen
     int row, col;
 };
 std::array<window_save, 4> window_areas;
@@ -197,27 +199,29 @@ void save_window(rect_tlbr r) {
     if (++level >= 4) {
         level = 3;
         exit_with_message(1, "Window Buffer Exceeded");
-        return;
     }
     auto& area = window_areas[static_cast<size_t>(level)];
-    area.row = video::cursor_row();
-    area.col = video::cursor_col();
     read_cursor();
+    area.row = text_row;
+    area.col = text_col;
+    // A rectangle reaching outside the screen saves the part inside it.
+    area.rect = rect_tlbr{std::max(r.top, 0), std::max(r.left, 0), std::min(r.bottom, video::rows - 1),
+                          std::min(r.right, video::cols - 1)};
     size_t k = 0;
-    for (int row = r.top; row <= r.bottom; ++row)
-        for (int c = r.left; c <= r.right; ++c)
-            if (video::inside(row, c) && k < area.cells.size()) area.cells[k++] = video::at(row, c);
+    for (int row = area.rect.top; row <= area.rect.bottom; ++row)
+        for (int c = area.rect.left; c <= area.rect.right; ++c) area.cells[k++] = video::at(row, c);
 }
 
-void restore_window(rect_tlbr r) {
+// The cells go back where they were saved from; every restore matches the
+// save before it, so the rectangle given is the saved one.
+void restore_window(rect_tlbr) {
     if (level < 0) return;
     auto& area = window_areas[static_cast<size_t>(level)];
     set_cursor(area.row, area.col);
     --level;
     size_t k = 0;
-    for (int row = r.top; row <= r.bottom; ++row)
-        for (int c = r.left; c <= r.right; ++c)
-            if (video::inside(row, c) && k < area.cells.size()) video::at(row, c) = area.cells[k++];
+    for (int row = area.rect.top; row <= area.rect.bottom; ++row)
+        for (int c = area.rect.left; c <= area.rect.right; ++c) video::at(row, c) = area.cells[k++];
 }
 
 int window_level() { return level; }

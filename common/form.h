@@ -2,6 +2,7 @@
 // label records shared by both programs (the print program ignores prompts and
 // labels).
 #pragma once
+#include <array>
 #include <cstdint>
 
 // Kinds: the low 4 bits of a field's type byte.
@@ -102,7 +103,7 @@ struct text_layout_row {
     int16_t continuation_width;   // characters of every further row
 };
 constexpr int text_layout_rows = 28;
-extern text_layout_row text_layout[text_layout_rows];
+extern std::array<text_layout_row, text_layout_rows> text_layout;
 
 // The help line shared by the gross building area fields of the sales grids in
 // both menus; writable, so the adjustment factor in force can be written into

@@ -25,14 +25,24 @@ key_code get_key();
 int push_key(key_code k);            // 1 when full (nothing stored), else 0
 key_code peek_pushed_key();          // 0 when empty
 void clear_pushed_keys();
-int push_key_string(const char* text);   // returns the new top index
+// Push a text so that it comes back in text order; returns the new top index.
+// A text that does not fit is not pushed at all.
+int push_key_string(const char* text);
 int pushed_key_top();                // top index, -1 when empty
 int key_waiting();
 uint16_t read_key_word();
+// Wait for a key of the NUL-terminated set (keys above 128 compared as
+// (key >> 8) | 0x80); 0 when the keyboard input has ended.
 int wait_key_in(const char* set, int upper);
+// Wait the given seconds or until a key is pressed, then discard the keys
+// waiting in the keyboard (keys pushed back by the program stay).
 void wait_seconds(double seconds);
+// The clock of wait_seconds in whole seconds; tests may replace it (null
+// restores the real clock).
+using seconds_clock_fn = long (*)();
+void set_seconds_clock(seconds_clock_fn f);
 
 // Called while get_key waits for the keyboard: at the first empty poll and then
-// after every ten further ones.
+// after every ten further ones (a poll waits one clock tick, 55 ms).
 using idle_hook_fn = void (*)();
 void set_idle_hook(idle_hook_fn f);

@@ -14,6 +14,13 @@ struct source {
     // Wait for the next key word; false at the end of input (end of a script,
     // terminal closed or hung up).
     virtual bool read_key_word(uint16_t& word) = 0;
+    // Wait up to timeout_ms for a key: 1 one is ready, 0 none came in time,
+    // -1 input has ended. A source that never waits (a queue) has a key ready
+    // or has ended.
+    virtual int wait_key(int timeout_ms) {
+        (void)timeout_ms;
+        return key_waiting() ? 1 : -1;
+    }
 };
 
 // A queue of key words, for tests. Ends when empty.
@@ -28,19 +35,30 @@ struct queue_source : source {
     }
 };
 
-// The source in use; not owned. With none set, input has ended.
+// The source in use; not owned. With none set, input has ended. Setting a
+// source clears the ended state.
 void set_source(source* s);
 source* current_source();
 
 // Called when a program waits for a key and the input has ended; it is expected
-// to end the program through its exit routine. The default handler exits with code 1.
+// to end the program through its exit routine. Without a handler the program
+// exits with code 1.
 using end_handler = void (*)();
 void set_end_of_input_handler(end_handler h);
 
 // BIOS keyboard service 01h: a key is waiting.
 bool key_waiting();
+// Wait up to timeout_ms for a key (see source::wait_key).
+int wait_key(int timeout_ms);
 // BIOS keyboard service 00h: the next key word, waiting for it. At the end of
-// input the end-of-input handler runs; if it returns, 0 is returned.
+// input the end-of-input handler runs once. A read while it runs (its exit
+// routine waiting for Enter) or after it returned gets Enter, so that no wait
+// lasts for ever; after many such reads the program exits with code 1.
 uint16_t read_key_word();
+// Input has ended (the source reported its end, or none is set).
+bool input_ended();
+
+// Well-known BIOS words of the keys a terminal or a script produces.
+constexpr uint16_t word_enter = 0x1C0D, word_esc = 0x011B, word_tab = 0x0F09, word_backspace = 0x0E08;
 
 }  // namespace keys

@@ -1,16 +1,72 @@
 #include "platform/session.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "platform/keyscript.h"
+#include "platform/terminal.h"
 #include "platform/video.h"
 
 namespace session {
+namespace {
 
-void begin() {}
-void suspend() {}
-void resume() { video::repaint(); }
-void end() {}
+struct session_state {
+    bool begun = false;
+    bool terminal = false;
+    keys::script_source script;
+};
+session_state current;
+
+void end_at_exit() { end(); }
+
+}  // namespace
+
+void begin() {
+    if (current.begun) return;
+    current.begun = true;
+    std::atexit(end_at_exit);
+    if (const char* path = std::getenv("RPT_KEYSCRIPT"); path && *path) {
+        std::string error;
+        if (!keys::load_key_script(path, current.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::exit(2);
+        }
+        current.script.on_dump = dump_screen;
+        keys::set_source(&current.script);
+        video::set_renderer(nullptr);
+        return;
+    }
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminal::open(stdout, stdin)) {
+        current.terminal = true;
+        video::set_renderer(&terminal::screen_renderer());
+        keys::set_source(&terminal::key_source());
+        video::repaint();
+        return;
+    }
+    video::set_renderer(nullptr);
+    keys::set_source(nullptr);
+}
+
+void suspend() {
+    if (current.terminal) terminal::suspend();
+}
+
+void resume() {
+    if (current.terminal) terminal::resume();
+    else video::repaint();
+}
+
+void end() {
+    if (!current.terminal) return;
+    current.terminal = false;
+    video::set_renderer(nullptr);
+    terminal::close();
+}
+
+bool on_terminal() { return current.terminal; }
 
 void dump_screen() {
     const char* path = std::getenv("RPT_SCREENDUMP");

@@ -1,7 +1,8 @@
 // One program run's screen and keyboard. With RPT_KEYSCRIPT naming a key script
-// file, keys come from the script and the screen is headless; otherwise the
-// terminal is used when standard input and output are terminals, and a headless
-// screen with ended input when they are not.
+// file, keys come from the script and the screen is headless (a script with a
+// fault is refused: its message goes to standard error and the program exits
+// with code 2); otherwise the terminal is used when standard input and output
+// are terminals, and a headless screen with ended input when they are not.
 #pragma once
 
 namespace session {
@@ -15,5 +16,7 @@ void end();
 // With RPT_SCREENDUMP naming a file, append the screen's text dump to it, headed
 // by a line "=== screen"; with RPT_SCREENDUMP_ATTRS=1 the attribute plane follows.
 void dump_screen();
+// The terminal renderer is in use.
+bool on_terminal();
 
 }  // namespace session

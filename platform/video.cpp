@@ -16,6 +16,8 @@ struct screen_state {
     int row = 0, col = 0;
     int shape_start = 6, shape_end = 7;
     uint8_t border_attr = 0;
+    int mode = 3;
+    int bells = 0;
     headless_renderer headless;
     renderer* active = &headless;
     screen_state() { cells.fill(cell{' ', 7}); }
@@ -101,6 +103,9 @@ void scroll(int top, int left, int bottom, int right, int n, uint8_t attr) {
 
 void set_border(uint8_t attr) { state().border_attr = attr; }
 uint8_t border() { return state().border_attr; }
+void set_mode(int mode) { state().mode = mode; }
+int mode() { return state().mode; }
+int bell_count() { return state().bells; }
 
 void teletype(uint8_t ch) {
     auto& s = state();
@@ -111,7 +116,10 @@ void teletype(uint8_t ch) {
         else scroll(0, 0, rows - 1, cols - 1, 1, at(rows - 1, s.col).attr);
         break;
     case '\b': if (s.col > 0) --s.col; break;
-    case 7: s.active->bell(); break;
+    case 7:
+        ++s.bells;
+        s.active->bell();
+        break;
     default:
         at(s.row, s.col).ch = ch;
         if (++s.col >= cols) {
@@ -146,6 +154,7 @@ int unicode_to_cp437(char32_t cp) {
         if (cp437[i] == cp) return i;
     for (int i = 1; i < 32; ++i)
         if (cp437[i] == cp) return i;
+    if (cp == cp437[127]) return 127;
     return -1;
 }
 
@@ -165,6 +174,19 @@ void append_utf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+long next_utf8(std::string_view s, size_t& i) {
+    const auto b = static_cast<uint8_t>(s[i++]);
+    if (b < 0x80) return b;
+    const int extra = b >= 0xF5 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
+    if (extra < 0) return -1;
+    long cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
+    }
+    return cp;
 }
 
 std::string dump_text() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace video {
 
@@ -46,6 +47,14 @@ void scroll(int top, int left, int bottom, int right, int n, uint8_t attr);
 void set_border(uint8_t attr);
 uint8_t border();
 
+// BIOS video mode byte: 7 on a monochrome screen (the programs then use the
+// monochrome colour table and screen segment), 3 on a colour one.
+void set_mode(int mode);
+int mode();
+
+// Bells sounded since start (teletype output of character 7).
+int bell_count();
+
 // Teletype output of a control character (CR, LF, bell, backspace) at the cursor,
 // as the BIOS would handle it: it moves the cursor and never reaches a terminal raw.
 void teletype(uint8_t ch);
@@ -72,5 +81,7 @@ char32_t cp437_to_unicode(uint8_t ch);
 int unicode_to_cp437(char32_t cp);
 // Append the UTF-8 form of a code point.
 void append_utf8(std::string& out, char32_t cp);
+// Decode the UTF-8 character at s[i] and move i past it; -1 when malformed.
+long next_utf8(std::string_view s, size_t& i);
 
 }  // namespace video

@@ -1,7 +1,7 @@
 // The layouts of the form's wrapped text fields; a field's layout byte names its row.
 #include "common/form.h"
 
-text_layout_row text_layout[text_layout_rows] = {
+std::array<text_layout_row, text_layout_rows> text_layout = {{
     //  length row col first split 2nd cont  line  cont_w
     {0,   0,  0,  0,  0,  0,  0,  0,  0},    // scratch row
     {192, 9,  20, 96, 48, 10, 20, 96, 48},   // AT-2-1
@@ -31,4 +31,4 @@ text_layout_row text_layout[text_layout_rows] = {
     {663, 6,  30, 87, 39, 7,  21, 96, 48},   // BI-1-1
     {80,  7,  16, 80, 40, 7,  16, 80, 40},   // AV-3-2
     {80,  11, 16, 80, 40, 11, 16, 80, 40},   // AV-3-4
-};
+}};

@@ -1,0 +1,79 @@
+// The addenda file: the text of a report's 22 addendum sections between runs.
+// A version byte (2), then one run of line records per section in table order;
+// a run ends with the record whose next link is -1. A record is
+//   L (text length + 7), prev i16, next i16, text, NUL, flags, reserved
+// and a section without text is the one record 07 FF FF FF FF 00 00 00.
+// Version 1 files lack the first and the last section.
+//
+// The file is written through a new file beside it that replaces the old one
+// only once every byte is on disk. Reading takes a whole file or nothing: a
+// record whose length or links fall outside the format, or a run longer than
+// the store, marks the file damaged and no section is touched; a file that
+// merely ends early is read as far as it goes.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+constexpr uint8_t addenda_version = 2;
+constexpr size_t addenda_record_fixed = 8;   // L, prev, next, NUL, flags, reserved
+constexpr size_t addenda_file_max = 1 << 20;  // far beyond what 760 lines take
+
+// Where the files lie: host directories for ADDPATH and DEFPATH, and the
+// report's name and file-type code.
+struct addenda_places {
+    std::string report_name;      // an extension is cut off
+    std::string file_type_code;   // the report extension, for example "XYZ"
+    std::string addenda_dir;      // ADDPATH
+    std::string defaults_dir;     // DEFPATH
+};
+
+struct addenda_file_state {
+    addenda_places places;
+    // The report's own file was found damaged when loaded: it is kept, under
+    // its name with ".bad" added, when a save first replaces it.
+    std::string damaged_path;
+};
+extern addenda_file_state addenda_files;
+void reset_addenda_files();
+
+enum addenda_load_result {
+    addenda_loaded = 0,    // read in full
+    addenda_missing = 1,   // no file, or not even its version byte
+    addenda_damaged = 2,   // outside the format: nothing was taken from it
+    addenda_short = 3,     // ends early: read as far as it goes
+};
+
+// "SMITH" and "XYZ" give "SMITH.XYA"; empty when the name is not a plain file
+// name (a path, or nothing before the extension).
+std::string addenda_file_name(const std::string& report_name, const std::string& code);
+// A report name whose first 8 characters are DEFAULTS in any case.
+bool is_defaults_report(const std::string& report_name);
+
+// One file read into line records, one run per section position (current
+// numbering). The links are what the writer had; only next = -1 ends a run.
+struct addenda_record {
+    int16_t prev = -1, next = -1;
+    std::string text;
+    uint8_t flags = 0, reserved = 0;
+};
+struct addenda_image {
+    uint8_t version = addenda_version;
+    std::array<bool, 22> has_run{};   // false for a section the file's version lacks
+    std::array<std::vector<addenda_record>, 22> runs;
+};
+addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& out);
+
+// Write the report's addenda file from the line store: 0 when written (or, with
+// no section holding text, when the file was removed), 1 when it could not be
+// written; the file on disk is then the one there was before.
+int save_addenda();
+
+// mode 0, section -1, no path: the report's own file into every section (whole
+// for a report created in this run). mode 1 with a section and a path: that
+// section from another report's file. mode 1 without a path: default text
+// from the DEFAULTS file into a section or, with -1, every section.
+addenda_load_result load_addenda(int mode, int section, const char* path, int whole);

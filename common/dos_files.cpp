@@ -1,0 +1,232 @@
+#include "common/dos_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace {
+
+constexpr int open_tries = 10;
+constexpr useconds_t try_pause_us = 50000;
+
+int drive_of_letter(int letter) {
+    if (letter >= 'a' && letter <= 'z') letter -= 32;
+    return (letter >= 'A' && letter <= 'Z') ? letter - 'A' : -1;
+}
+
+int drive_of_path(const char* path) {
+    if (path && path[0] && path[1] == ':') return drive_of_letter(static_cast<unsigned char>(path[0]));
+    return dos::get_drive();
+}
+
+// Take marks this program holds: host lock file -> descriptor with the lock.
+std::map<std::string, int> held_marks;
+
+std::string lock_file_of(const std::string& host) {
+    size_t slash = host.rfind('/');
+    return host.substr(0, slash + 1) + "." + host.substr(slash + 1) + ".lck";
+}
+
+// Exclusive open: 1 when nobody else has the file open (and it exists), 0 when
+// it is missing or stays busy through every try.
+int exclusive_open(const dos::resolved& r) {
+    for (int attempt = 0; attempt < open_tries; ++attempt) {
+        int fd = ::open(r.host.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return 0;
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        bool got = ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+        ::close(fd);
+        if (got) return 1;
+        ::usleep(try_pause_us);
+    }
+    return 0;
+}
+
+// Set the take mark: lock byte 0 of the companion lock file and keep it.
+int take_mark(const std::string& host) {
+    std::string lf = lock_file_of(host);
+    if (held_marks.count(lf)) return 0;
+    int fd = ::open(lf.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return 0;
+    int err = 0;
+    if (!dos::lock_region(fd, 0, 1, true, err)) {
+        ::close(fd);
+        return 0;
+    }
+    // Who holds it, for a person looking at the folder.
+    char who[128];
+    char hostname[64] = "?";
+    ::gethostname(hostname, sizeof hostname - 1);
+    int n = std::snprintf(who, sizeof who, "%s %ld\n", hostname, static_cast<long>(::getpid()));
+    if (::ftruncate(fd, 0) == 0 && n > 0) {
+        ssize_t w = ::pwrite(fd, who, static_cast<size_t>(n), 0);
+        (void)w;
+    }
+    held_marks[lf] = fd;
+    return 1;
+}
+
+int clear_mark(const std::string& host) {
+    std::string lf = lock_file_of(host);
+    auto it = held_marks.find(lf);
+    if (it != held_marks.end()) {
+        ::close(it->second);
+        held_marks.erase(it);
+        return 1;
+    }
+    // Not ours: clear only when no live holder has it.
+    int fd = ::open(lf.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return 1;
+    int err = 0;
+    bool free_now = dos::lock_region(fd, 0, 1, true, err);
+    ::close(fd);
+    return free_now ? 1 : 0;
+}
+
+int mark(const char* path, bool take) {
+    dos::resolved r;
+    if (dos::resolve(path, r) != 0 || !r.device.empty()) return 0;
+    if (!is_shared_drive('A' + r.drive)) return dos::exists(path) ? 1 : 0;
+    if (!exclusive_open(r)) return 0;
+    return take ? take_mark(r.host) : clear_mark(r.host);
+}
+
+dos::find_state find_search;
+
+int found_name(int error, const dos::find_entry& e, char* name) {
+    if (error || e.name.size() > 12) {
+        name[0] = 0;
+        return 0;
+    }
+    std::memcpy(name, e.name.c_str(), e.name.size() + 1);
+    return 1;
+}
+
+}  // namespace
+
+int is_remote_drive(int letter) {
+    int d = drive_of_letter(letter);
+    // An unknown drive counts as remote, so that the lock test decides.
+    if (d < 0 || !dos::drive_mapped(d)) return 1;
+    return dos::drive_shared(d) ? 1 : 0;
+}
+
+int drive_can_lock(int letter) {
+    int d = drive_of_letter(letter);
+    if (d < 0) return 0;
+    std::string dir = std::string(1, static_cast<char>('A' + d)) + ":";
+    std::string name;
+    int err = 0;
+    int fd = dos::create_temp(dir, name, err);
+    if (fd < 0) return err == dos::err::access_denied ? 1 : 0;
+    bool locked = dos::lock_region(fd, 0, 1, true, err);
+    if (locked) dos::unlock_region(fd, 0, 1, err);
+    dos::close(fd, err);
+    dos::remove(name, err);
+    return locked ? 1 : 0;
+}
+
+int is_shared_drive(int letter) { return is_remote_drive(letter) && drive_can_lock(letter) ? 1 : 0; }
+
+int32_t free_bytes_on_drive(int letter) {
+    int d = drive_of_letter(letter);
+    if (d < 0) return -1;
+    dos::disk_space ds;
+    int err = 0;
+    if (!dos::get_disk_space(d, ds, err)) return -1;
+    return static_cast<int32_t>(dos::saturate32(ds.free_bytes));
+}
+
+int mark_file_taken(const char* path) { return mark(path, true); }
+int mark_file_free(const char* path) { return mark(path, false); }
+
+void release_all_marks() {
+    for (auto& [lf, fd] : held_marks) ::close(fd);
+    held_marks.clear();
+}
+
+int file_create(int& ok, const char* path) {
+    int err = 0;
+    int h = dos::create(path, err);
+    ok = h >= 0;
+    if (ok && is_shared_drive('A' + drive_of_path(path))) {
+        // A new shared file starts out taken.
+        dos::resolved r;
+        if (dos::resolve(path, r) == 0) take_mark(r.host);
+        dos::lock_region(h, 0, 0, false, err);
+    }
+    return h;
+}
+
+int file_open_rw(int& ok, const char* path) {
+    int err = 0;
+    int h = dos::open(path, dos::open_mode::read_write, err);
+    ok = h >= 0;
+    // On a shared drive an open handle keeps other stations' exclusive opens out.
+    if (ok && dos::drive_shared(drive_of_path(path))) dos::lock_region(h, 0, 0, false, err);
+    return h;
+}
+
+void file_close(int& ok, int handle) {
+    int err = 0;
+    ok = dos::close(handle, err);
+}
+
+unsigned file_read(int& ok, int handle, void* buffer, unsigned count) {
+    int err = 0;
+    long n = dos::read(handle, buffer, count, err);
+    ok = n >= 0;
+    return n > 0 ? static_cast<unsigned>(n) : 0;
+}
+
+unsigned file_read_far(int& ok, int handle, void* buffer, unsigned count) {
+    return file_read(ok, handle, buffer, count);
+}
+
+unsigned file_write(int& ok, int handle, const void* buffer, unsigned count) {
+    if (count == 0) {
+        // DOS would cut the file at this point; here nothing is written.
+        ok = 1;
+        return 0;
+    }
+    int err = 0;
+    long n = dos::write(handle, buffer, count, err);
+    ok = n >= 0 && static_cast<unsigned long>(n) == count;
+    return n > 0 ? static_cast<unsigned>(n) : 0;
+}
+
+unsigned file_write_far(int& ok, int handle, const void* buffer, unsigned count) {
+    return file_write(ok, handle, buffer, count);
+}
+
+void file_truncate(int& ok, int handle, uint32_t offset) {
+    int err = 0;
+    ok = dos::seek(handle, offset, 0, err) >= 0 && dos::truncate(handle, offset, err);
+}
+
+int32_t file_seek(int& ok, int handle, int32_t offset, int origin) {
+    int err = 0;
+    int64_t pos = dos::seek(handle, offset, origin, err);
+    ok = pos >= 0 && pos <= 0x7FFFFFFF;
+    return ok ? static_cast<int32_t>(pos) : -1;
+}
+
+int find_first_file(const char* pattern, char* name) {
+    dos::find_entry e;
+    int error = dos::find_first(pattern, 0x27, find_search, e);
+    return found_name(error, e, name);
+}
+
+int find_next_file(char* name) {
+    dos::find_entry e;
+    int error = dos::find_next(find_search, e);
+    return found_name(error, e, name);
+}

@@ -1,0 +1,151 @@
+#include "common/host_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace host_file {
+namespace {
+
+ssize_t real_write(int fd, const void* data, size_t n, off_t offset) {
+    return offset < 0 ? ::write(fd, data, n) : ::pwrite(fd, data, n, offset);
+}
+
+bool real_space(const std::string& path, space& out) {
+    struct statvfs s {};
+    if (::statvfs(path.c_str(), &s) != 0) return false;
+    out.clusters = s.f_bavail;
+    out.cluster_size = s.f_frsize ? s.f_frsize : s.f_bsize;
+    return true;
+}
+
+write_fn writer = real_write;
+space_fn space_source = real_space;
+
+bool write_loop(int fd, const void* data, size_t n, off_t offset) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    while (n > 0) {
+        const ssize_t k = writer(fd, p, n, offset);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= static_cast<size_t>(k);
+        if (offset >= 0) offset += k;
+    }
+    return true;
+}
+
+}  // namespace
+
+unique_fd& unique_fd::operator=(unique_fd&& o) noexcept {
+    if (this != &o) {
+        close();
+        fd = o.fd;
+        o.fd = -1;
+    }
+    return *this;
+}
+
+unique_fd::~unique_fd() { close(); }
+
+bool unique_fd::close() {
+    if (fd < 0) return true;
+    const int r = ::close(fd);
+    fd = -1;
+    return r == 0;
+}
+
+unique_fd open_path(const std::string& path, int flags, mode_t mode) {
+    flags |= O_CLOEXEC;
+    if (flags & O_CREAT) flags |= O_NOFOLLOW;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return unique_fd(fd);
+}
+
+unique_fd create_beside(const std::string& path, std::string& temp_path) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%u-%u~", static_cast<unsigned>(::getpid()), ++counter);
+        temp_path = path + suffix;
+        unique_fd fd = open_path(temp_path, O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd) return fd;
+        if (errno != EEXIST) break;
+    }
+    temp_path.clear();
+    return unique_fd();
+}
+
+mode_t replacement_mode(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool write_all(int fd, const void* data, size_t n) { return write_loop(fd, data, n, -1); }
+bool write_at(int fd, const void* data, size_t n, off_t offset) { return write_loop(fd, data, n, offset); }
+
+ssize_t read_at(int fd, void* data, size_t n, off_t offset) {
+    size_t got = 0;
+    auto* p = static_cast<uint8_t*>(data);
+    while (got < n) {
+        const ssize_t k = ::pread(fd, p + got, n - got, offset + static_cast<off_t>(got));
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return -1;
+        if (k == 0) break;
+        got += static_cast<size_t>(k);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+void set_writer(write_fn f) { writer = f ? f : real_write; }
+
+bool free_space(const std::string& path, space& out) {
+    out = space{};
+    return space_source(path, out);
+}
+void set_space_source(space_fn f) { space_source = f ? f : real_space; }
+
+std::string directory_of(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    if (slash == 0) return "/";
+    return std::string(path.substr(0, slash));
+}
+
+std::string_view name_of(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool safe_parent(const std::string& dir) {
+    struct stat st {};
+    if (dir.empty() || ::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+    return (st.st_mode & S_ISVTX) != 0;
+}
+
+std::string make_private_dir(const std::string& parent) {
+    std::string pattern = parent;
+    if (pattern.empty() || pattern.back() != '/') pattern += '/';
+    pattern += "rpt-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back(0);
+    // mkdtemp makes the directory exclusively, mode 0700.
+    if (!::mkdtemp(buf.data())) return {};
+    return std::string(buf.data());
+}
+
+}  // namespace host_file

@@ -1,0 +1,75 @@
+// Files of the report store on the host: one place that opens a host path, a
+// writer that tests can make fail, the free space of a path's file system and
+// private directories for temporary files.
+#pragma once
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace host_file {
+
+// An owned file descriptor, closed when it goes out of scope.
+struct unique_fd {
+    int fd = -1;
+    unique_fd() = default;
+    explicit unique_fd(int f) : fd(f) {}
+    unique_fd(const unique_fd&) = delete;
+    unique_fd& operator=(const unique_fd&) = delete;
+    unique_fd(unique_fd&& o) noexcept : fd(o.fd) { o.fd = -1; }
+    unique_fd& operator=(unique_fd&& o) noexcept;
+    ~unique_fd();
+    explicit operator bool() const { return fd >= 0; }
+    // Close now; false when the close reports an error.
+    bool close();
+};
+
+// Open a host path (open(2) flags; never follows a final symbolic link when
+// creating). Every file of the report store is opened here.
+unique_fd open_path(const std::string& path, int flags, mode_t mode = 0600);
+
+// Create a new file beside path (same directory, a name nobody has), mode
+// 0600, for writing; its path goes to temp_path.
+unique_fd create_beside(const std::string& path, std::string& temp_path);
+
+// The mode of a file that takes the place of path: the old file's, else what
+// a newly created file gets.
+mode_t replacement_mode(const std::string& path);
+
+// Write every byte at the current offset (or at an offset for write_at);
+// false on any error or short write.
+bool write_all(int fd, const void* data, size_t n);
+bool write_at(int fd, const void* data, size_t n, off_t offset);
+// Read up to n bytes at an offset; the count read, -1 on error.
+ssize_t read_at(int fd, void* data, size_t n, off_t offset);
+
+// Tests: every write of the report store goes through this function.
+using write_fn = ssize_t (*)(int fd, const void* data, size_t n, off_t offset);
+void set_writer(write_fn f);   // null: the real pwrite
+
+// Free space of the file system holding a path: available clusters and the
+// cluster size in bytes. False when it cannot be measured.
+struct space {
+    uint64_t clusters = 0;
+    uint64_t cluster_size = 0;
+    uint64_t bytes() const { return clusters * cluster_size; }
+};
+using space_fn = bool (*)(const std::string& path, space& out);
+bool free_space(const std::string& path, space& out);
+void set_space_source(space_fn f);   // null: statvfs
+
+// The directory part of a path ("." when it has none) and its last component.
+std::string directory_of(std::string_view path);
+std::string_view name_of(std::string_view path);
+
+// A directory that only a private subdirectory may be made in: a directory
+// owned by us or by root that nobody else can write to, or that has the
+// sticky bit so nobody can rename what we made in it.
+bool safe_parent(const std::string& dir);
+// Make a new directory inside parent, mode 0700, with a name nobody had
+// before; empty on failure.
+std::string make_private_dir(const std::string& parent);
+
+}  // namespace host_file

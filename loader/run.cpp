@@ -1,0 +1,169 @@
+#include "loader/run.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/launch.h"
+#include "common/loader_block.h"
+#include "platform/dos.h"
+#include "platform/keys.h"
+#include "platform/session.h"
+#include "platform/video.h"
+
+namespace zunder {
+namespace {
+
+bool private_dir(const char* dir) {
+    struct stat st;
+    return dir && *dir && ::stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+const char* dos_error_text(int e) {
+    switch (e) {
+    case 2: return "program not found";
+    case 5: return "access denied";
+    case 8: return "not enough memory";
+    default: return "cannot be started";
+    }
+}
+
+// A problem of the run: on the screen until a key, and on standard error when
+// that is not the terminal.
+void show_problem(const std::string& text) {
+    if (!::isatty(STDERR_FILENO)) std::fprintf(stderr, "zunder: %s\n", text.c_str());
+    session::resume();
+    clear_screen(0);
+    put_text(11, 2, text.substr(0, 76).c_str(), 9);
+    put_text(13, 2, "Press a key to go back to the file selector.", 9);
+    video::refresh();
+    session::dump_screen();
+    get_key();
+    session::suspend();
+}
+
+// The current drive and directory the program left in the block.
+void take_carried_dir() {
+    std::string t = block_text(lb::at(lb::carried_dir), lb::carried_dir_width);
+    if (t.size() < 3 || t[1] != ':' || t[2] != '\\') return;
+    int d = (t[0] & ~0x20) - 'A';
+    if (!dos::drive_mapped(d)) return;
+    dos::set_drive(d);
+    dos::change_dir(t);
+}
+
+std::string host_folder(const std::string& office, const std::string& host) {
+    if (!host.empty() && host[0] == '/') return host;
+    if (host == ".") return office;
+    return office + "/" + host;
+}
+
+}  // namespace
+
+std::string create_run_folder(run_folder& rf) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string base = private_dir(runtime) ? runtime : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    std::string tmpl = base + "/zunder.XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back(0);
+    if (!::mkdtemp(buf.data())) return "cannot create a run folder in " + base + ": " + std::strerror(errno);
+    rf.dir = buf.data();
+    rf.block_path = rf.dir + "/block";
+    int fd = ::open(rf.block_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot create the block file: " + std::string(std::strerror(errno));
+    bool sized = ::ftruncate(fd, static_cast<off_t>(lb::block_size)) == 0;
+    ::close(fd);
+    if (!sized) return "cannot size the block file";
+    return map_loader_block(rf.block_path.c_str());
+}
+
+void remove_run_folder(run_folder& rf) {
+    detach_loader_block();
+    if (!rf.block_path.empty()) ::unlink(rf.block_path.c_str());
+    if (!rf.dir.empty()) ::rmdir(rf.dir.c_str());
+    rf = run_folder{};
+}
+
+std::string prepare_run(loader_run& run) {
+    dos::reset();
+    for (const drive_setting& d : run.cfg.drives) {
+        std::string host = host_folder(run.office, d.host);
+        struct stat st;
+        if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return std::string("drive ") + d.letter + ": folder " + host + " does not exist";
+        dos::map_drive(d.letter, host, d.shared);
+    }
+    std::span<uint8_t> b = block_bytes();
+    if (b.size() < lb::block_size) return "no block";
+    std::fill(b.begin(), b.end(), 0);
+    fill_block(run.cfg, run.mono, b);
+    // Start in the home directory.
+    const std::string& mas_drive = run.cfg.paths[MASPATH][0];
+    int d = mas_drive.size() == 2 ? (mas_drive[0] & ~0x20) - 'A' : run.cfg.drives.front().letter - 'A';
+    if (!dos::set_drive(d)) dos::set_drive(run.cfg.drives.front().letter - 'A');
+    const std::string& mas_dir = run.cfg.paths[MASPATH][1];
+    if (!mas_dir.empty() && mas_dir != "0:" && dos::change_dir(mas_dir) != 0)
+        return "the MASPATH directory " + mas_dir + " does not exist";
+    set_block_text(lb::at(lb::carried_dir), lb::carried_dir_width,
+                   dos::current_dos_dir().substr(0, 2) + dos::get_cwd(dos::get_drive()));
+    return {};
+}
+
+std::string selector_command() { return hand_back_selector() ? "orvan.exe" : "selko.exe"; }
+
+int run_commands(loader_run& run, std::string command) {
+    const std::string selector_host = known_program("orvan.exe");
+    while (true) {
+        std::vector<std::string> argv = split_blanks(command);
+        if (argv.empty()) return 0;
+        std::string host = known_program(argv[0]);
+        bool is_selector = host == selector_host;
+        if (host.empty()) {
+            show_problem("Unknown program: " + argv[0]);
+            command = selector_command();
+            continue;
+        }
+        // Whatever the program does, it does not start itself again by default.
+        set_next_command(is_selector ? "" : selector_command().c_str());
+        process::options opt = child_options(true);
+        opt.set_env.emplace_back("ZUNDER_BIN", program_bin_dir());
+        opt.set_env.emplace_back("TEMP", run.cfg.temp);
+        opt.set_env.emplace_back("ZUNDER_PRINTERS", printer_map_text(run.cfg));
+        opt.set_env.emplace_back("ZUNDER_EMS_PAGES", std::to_string(run.cfg.ems_pages));
+        opt.set_env.emplace_back("ZUNDER_HEAP", std::to_string(run.cfg.heap_budget));
+        process::result r = process::run(host, argv, opt);
+        if (r.started) ++run.programs_started;
+        take_carried_dir();
+        if (!run.kept_path.empty() && !write_kept(run.kept_path, run.cfg, run.mono, block_bytes()))
+            std::fprintf(stderr, "zunder: cannot write %s\n", run.kept_path.c_str());
+
+        std::string problem;
+        if (!r.started) problem = argv[0] + ": " + dos_error_text(r.dos_error);
+        else if (r.term_type != process::ended::normally)
+            problem = argv[0] + " was stopped (signal " + std::to_string(r.exit_code) + ")";
+        else if (r.exit_code != 0)
+            problem = argv[0] + " ended with exit code " + std::to_string(r.exit_code);
+        if (problem.empty()) {
+            command = next_command();
+            continue;
+        }
+        if (is_selector) {
+            std::fprintf(stderr, "zunder: %s\n", problem.c_str());
+            return 1;
+        }
+        show_problem(problem);
+        command = selector_command();
+    }
+}
+
+}  // namespace zunder

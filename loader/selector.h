@@ -1,0 +1,21 @@
+// The file selector stand-in (answers to orvan.exe and selko.exe): lists the
+// reports of DATPATH and DEFAULTS of DEFPATH, opens one or creates a new one
+// from a typed name, and hands over to rptentry through command slot 1.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace selector {
+
+// A typed name as a report file name ("smith" -> "SMITH.XYZ"); empty when it
+// is not a plain DOS file name with the report extension.
+std::string report_file_name(const std::string& typed, const std::string& code);
+// The reports to offer: DEFAULTS first when it exists, then DATPATH's in order.
+std::vector<std::string> list_reports();
+// Write the form entry program's command for a report into slot 1, with
+// "create" when the report does not exist yet. Empty text, or the problem.
+std::string hand_over(const std::string& report);
+// The selector's screen and keys; returns the exit code.
+int run(const std::string& typed_at_start);
+
+}  // namespace selector

@@ -1,0 +1,42 @@
+// Key scripts: a text file of key names and quoted texts that stands in for
+// the keyboard in tests and demonstrations (syntax in tests/KEYSCRIPT.md).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace keys {
+
+struct script_step {
+    enum kind_t : uint8_t { key, dump } kind;
+    uint16_t word;
+};
+
+// The BIOS word of a key name ("F6", "Shift-F6", "Alt-P", "Ctrl-PgUp", "Enter",
+// a single character), or 0 when the name is unknown.
+uint16_t key_name_word(std::string_view name);
+
+// Parse a script. On a fault, false with a message naming the file and line.
+bool parse_key_script(std::string_view text, std::string_view file_name, std::vector<script_step>& steps,
+                      std::string& error);
+
+// Plays a parsed script. A key is typed only when the program waits for one,
+// so key_waiting() stays false and a timed wait runs its full time. A dump
+// step calls the dump function when the program next reads a key.
+struct script_source : source {
+    std::vector<script_step> steps;
+    size_t next = 0;
+    void (*on_dump)() = nullptr;
+
+    bool key_waiting() override { return false; }
+    int wait_key(int timeout_ms) override;
+    bool read_key_word(uint16_t& word) override;
+};
+
+// Load a script file into a source. On a fault, false with the message.
+bool load_key_script(const char* path, script_source& out, std::string& error);
+
+}  // namespace keys

@@ -1,0 +1,40 @@
+// The stateline: the print state as one printable text of at most 74
+// characters, handed to the print program as its second argument, kept in the
+// report header of a queued report and put on the restart command of a chain.
+//
+//   letter ~ item [^] copies ~ <20 fixed characters> ~ copy ~ key block ~
+//   loop ~ debug trace ~ menu page bitmap(26) ~ version
+#pragma once
+#include <string>
+
+// The two compiled-in default statelines: item A and item C, one copy.
+extern const char* const default_stateline_a;
+extern const char* const default_stateline_c;
+
+// Build pstate.stateline from the print state with this command letter
+// (C resume, F fresh, J back from a chain, K keys only, Q queued).
+void build_stateline(char letter);
+// Check and parse pstate.stateline into the print state. A field used as an
+// index that is out of range gives a warning and the default state instead.
+void get_stateline_data();
+// Length, characters, and (unless the letter is K) the eighth '~' and the
+// version; a bad stateline ends the program through the error box.
+void ck_stateline();
+// Push the item letter, optional '^' and copies key so they come back in order.
+void replay_stateline_keys();
+// Append the 26 page_bitmap characters of the single page menu in use.
+void pages_to_bitmap(std::string& out);
+// Mode 1: keep 26 characters of text as the bitmap and return the place of its
+// last character (25). Other modes: select every block of the single page
+// menu in use whose letter and screen page have their bit set; returns -1.
+int bitmap_to_pages(const char* text, int mode);
+
+// Two upper-case hexadecimal digits; outside 0..255 the error box "to_hex()".
+std::string to_hex(int value);
+// The value of the first two hexadecimal digits, -1 when they are not both hex.
+int hex_byte(const char* text);
+int is_locked(int letter);
+// 2 save the page order, 1 restore it, 0 take it from a page printer's block.
+void page_order_flag(int mode);
+// The state start values p_init sets for each report.
+void reset_run_values();

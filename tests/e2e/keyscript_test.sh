@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Key scripts: keys reach the program, dump writes the screen, the end of the
+# script ends the program, and a script with an unknown key name is refused
+# with a message naming its line.
+set -uo pipefail
+probe=$RPT_BUILD/term_probe
+dir=$RPT_SCRATCH
+fail() { echo "$*"; exit 1; }
+
+printf '# probe keys\nF6 Alt-P\ndump Ctrl-PgUp "\xc3\xa9" q\n' >"$dir/good.keys"
+RPT_KEYSCRIPT=$dir/good.keys RPT_SCREENDUMP=$dir/screens.txt "$probe" "$dir/dump.txt" "$dir/keys.txt" </dev/null
+rc=$?
+[ $rc -eq 0 ] || fail "good script: exit code $rc"
+[ "$(cat "$dir/keys.txt")" = $'4000\n1900\n8400\n0082\n0071' ] || { cat "$dir/keys.txt"; fail "good script: wrong keys"; }
+grep -q '^=== screen$' "$dir/screens.txt" || fail "dump wrote no screen"
+grep -q 'Last key: 1900' "$dir/screens.txt" || fail "dump is not the screen at that point of the script"
+
+printf 'F6\n' >"$dir/short.keys"
+RPT_KEYSCRIPT=$dir/short.keys "$probe" "$dir/dump.txt" "$dir/keys2.txt" </dev/null
+rc=$?
+[ $rc -eq 1 ] || fail "end of script: exit code $rc, wanted 1"
+[ "$(cat "$dir/keys2.txt")" = "4000" ] || fail "end of script: wrong keys"
+
+printf 'F6\nEnter Hyper-X\n' >"$dir/bad.keys"
+RPT_KEYSCRIPT=$dir/bad.keys "$probe" "$dir/dump.txt" "$dir/keys3.txt" </dev/null 2>"$dir/err.txt"
+rc=$?
+[ $rc -eq 2 ] || fail "bad script: exit code $rc, wanted 2"
+grep -qF "bad.keys:2: unknown key name \"Hyper-X\"" "$dir/err.txt" || { cat "$dir/err.txt"; fail "bad script: message"; }
+[ ! -e "$dir/keys3.txt" ] || fail "bad script: the program ran"
+echo "key scripts: as expected"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# zunder on a fresh copy of the shipped office: the file selector creates report
+# SMITH and the loader runs the command it left. A probe stands in for the form
+# entry program and records its arguments; it then ends the loader.
+set -euo pipefail
+S=$RPT_SCRATCH
+cp -R "$RPT_SOURCE/office" "$S/office"
+mkdir "$S/bin"
+ln -s "$RPT_BUILD/selector" "$S/bin/selector"
+ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+export ZUNDER_BIN=$S/bin PROBE_LOG=$S/log PROBE_PLAN=$S/plan
+printf '0\t\t-\n' >"$S/plan"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The selector, driven by a key script, creates report SMITH.
+printf '"smith" dump Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
+  || fail "zunder: $(cat "$S/out")"
+[ "$(cat "$S/log")" = 'rptentry.exe|SMITH.XYZ|create|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
+grep -q "2-4 REPORT FILE SELECTOR" "$S/screen" || fail "screen: $(cat "$S/screen")"
+grep -q "Report name: smith" "$S/screen" || fail "screen: $(cat "$S/screen")"
+grep -q "(no reports yet)" "$S/screen" || fail "screen: $(cat "$S/screen")"
+[ -f "$S/office/zunder.kept" ] || fail "no kept settings"
+
+# Once the report exists it is listed and opened without "create".
+: >"$S/office/DATA/SMITH.XYZ"
+rm "$S/log" "$S/screen"
+printf 'dump Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
+  || fail "zunder: $(cat "$S/out")"
+grep -q " SMITH.XYZ " "$S/screen" || fail "screen: $(cat "$S/screen")"
+[ "$(cat "$S/log")" = 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
+
+# A report named on the command line, exactly as if typed in the selector.
+rm "$S/log"
+"$RPT_BUILD/zunder" --office "$S/office" jones </dev/null >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+[ "$(cat "$S/log")" = 'rptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
+
+# F3 in the selector ends the loader; nothing else runs.
+rm "$S/log"
+printf 'F3\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+[ ! -e "$S/log" ] || fail "F3 started $(cat "$S/log")"
+
+# Programs started without the loader refuse to run.
+if ZUNDER_BLOCK= "$RPT_BUILD/selector" </dev/null >"$S/out" 2>&1; then fail "selector ran without the loader"; fi
+
+# A damaged settings file: the line and the fault, and nothing started.
+rm -f "$S/log"
+sed -i 's/^economic_life = 60$/economic_life = 6O/' "$S/office/zunder.cfg"
+if "$RPT_BUILD/zunder" --office "$S/office" SMITH </dev/null >"$S/out" 2>&1; then fail "zunder accepted a bad setting"; fi
+line=$(grep -n '^economic_life' "$S/office/zunder.cfg" | cut -d: -f1)
+grep -q "zunder.cfg:$line: economic_life: \"6O\" is not a number" "$S/out" || fail "message: $(cat "$S/out")"
+grep -q "nothing started" "$S/out" || fail "message: $(cat "$S/out")"
+[ ! -e "$S/log" ] || fail "a program was started"
+echo ok
