@@ -84,6 +84,13 @@ int main(int argc, char** argv) {
     run.mono = session::on_terminal() && terminal::mode() == terminal::colour_mode::mono;
     session::suspend();
     keys::set_end_of_input_handler([] {});
+    // Asked to end (or the terminal gone): end after the running program, and
+    // take the run folder away.
+    struct sigaction stop {};
+    stop.sa_handler = [](int) { zunder::stop_requested = 1; };
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTERM, &stop, nullptr);
+    sigaction(SIGHUP, &stop, nullptr);
 
     zunder::run_folder rf;
     std::string wrong = zunder::create_run_folder(rf);

@@ -33,7 +33,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 // Characters DOS never allows in a file name, besides the separators.
 bool bad_path_char(unsigned char c) {
-    return c < 0x20 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+    return c < 0x20 || std::strchr("*?\"<>|:;,=+[]", c) != nullptr;
 }
 
 bool dos_name_char(unsigned char c) {
@@ -488,6 +488,11 @@ bool exists(std::string_view path) {
     if (resolve(path, r) || !r.device.empty()) return false;
     struct stat st;
     return ::stat(r.host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool exists_dir(std::string_view path) {
+    resolved r;
+    return resolve(path, r) == 0 && r.device.empty() && is_directory(r.host);
 }
 
 int get_attributes(std::string_view path, int& error) {

@@ -116,7 +116,8 @@ int64_t seek(int handle, int64_t offset, int origin, int& error);
 bool truncate(int handle, int64_t length, int& error);
 bool remove(std::string_view path, int& error);
 bool rename(std::string_view from, std::string_view to, int& error);
-bool exists(std::string_view path);
+bool exists(std::string_view path);       // a file
+bool exists_dir(std::string_view path);   // a directory
 // Attributes: read-only, directory, archive. -1 on failure.
 int get_attributes(std::string_view path, int& error);
 bool set_read_only(std::string_view path, bool on, int& error);

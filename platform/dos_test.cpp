@@ -55,6 +55,8 @@ TEST_F(Dos, ResolvesDosNames) {
         {"C:\\RPT\\lpt1.txt", 0, nullptr, "LPT1"},
         {"E:\\X", dos::err::invalid_drive, "", ""},
         {"C:\\A*B", dos::err::path_not_found, "", ""},
+        {"C:\\A;B.TXT", dos::err::path_not_found, "", ""},
+        {"C:\\RPT\\X:Y", dos::err::path_not_found, "", ""},
         {"", dos::err::file_not_found, "", ""},
     };
     for (const row& r : rows) {
