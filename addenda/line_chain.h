@@ -7,6 +7,15 @@
 #include "addenda/line_store.h"
 
 inline int line_length(const addendum_line& l) { return static_cast<int>(strnlen(l.text, addendum_text_max)); }
+// The text length of a line index (0 for none), and whether it is a ruler line.
+inline int len_of(int i) {
+    const addendum_line* l = line_at(i);
+    return l ? line_length(*l) : 0;
+}
+inline bool is_ruler_line(int i) {
+    const addendum_line* l = line_at(i);
+    return l && (l->flags & line_ruler);
+}
 
 // Link n before `at` (n becomes the head when `at` was); at -1 appends n.
 void chain_link_before(int16_t& head, int at, int n);

@@ -20,6 +20,28 @@ bool breaks_at(char c) { return c == ' ' || c == '-'; }
 
 }  // namespace
 
+int reflow_take(int len, const char* g, int g_len, bool& hard_cut) {
+    hard_cut = false;
+    // f, g. How much of G fits, stepped back to a break.
+    int m = std::min(g_len, std::max(reflow_width - len, 0));
+    auto is_break = [&](int at) {
+        const char c = g[at];
+        return c == 0 || c == ' ' || (c == '-' && len + at < reflow_width);
+    };
+    while (m > 0 && !is_break(m)) --m;
+    if (!is_break(m)) {
+        // h. No break within reach.
+        if (len == 0 && g_len >= reflow_width) {
+            hard_cut = true;
+            return reflow_width;
+        }
+        return 0;
+    }
+    // i. The blank or hyphen at the break goes along.
+    if (g[m] == ' ' || (g[m] == '-' && len < reflow_width)) ++m;
+    return m;
+}
+
 int reflow_paragraph(int section, int line, int count, block_marks& marks) {
     if (section < 0 || section >= addendum_section_count || !make_section_resident(section)) return line;
     int16_t& head = addenda_table[static_cast<size_t>(section)].first_line;
@@ -80,25 +102,7 @@ int reflow_paragraph(int section, int line, int count, block_marks& marks) {
                 appended = true;
             }
             const int g_len = static_cast<int>(strnlen(g->text, addendum_text_max));
-            // f, g. How much of G fits, stepped back to a break.
-            m = std::min(g_len, std::max(reflow_width - len, 0));
-            auto is_break = [&](int at) {
-                const char c = g->text[at];
-                return c == 0 || c == ' ' || (c == '-' && len + at < reflow_width);
-            };
-            while (m > 0 && !is_break(m)) --m;
-            if (!is_break(m)) {
-                // h. No break within reach.
-                if (len == 0 && g_len >= reflow_width) {
-                    m = reflow_width;
-                    hard_cut = true;
-                } else {
-                    m = 0;
-                }
-            } else if (g->text[m] == ' ' || (g->text[m] == '-' && len < reflow_width)) {
-                // i. The blank or hyphen at the break goes along.
-                ++m;
-            }
+            m = reflow_take(len, g->text, g_len, hard_cut);
             m = std::min(m, addendum_text_max - len);
             // j. Move G's first m characters up.
             std::memcpy(l->text + len, g->text, static_cast<size_t>(m));

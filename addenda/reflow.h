@@ -34,6 +34,12 @@ extern ruler_state rulers;
 // line comes back unchanged.
 int reflow_paragraph(int section, int line, int count, block_marks& marks);
 
+// How many characters of a line g (g_len of them) can move up behind len
+// characters of the line before it: whole words, a blank or hyphen at the
+// break going along; a line without a break within the width is cut at 77
+// (hard_cut set) when nothing stands before it.
+int reflow_take(int len, const char* g, int g_len, bool& hard_cut);
+
 // Tab at `column` of `line`: blanks up to the next stop of the ruler in force
 // (right-aligned or decimal typing switched on in the line editor for an R or D
 // stop). Returns the current line; column becomes the stop. moved is set when
