@@ -152,6 +152,17 @@ int run_commands(loader_run& run, std::string command) {
         opt.set_env.emplace_back("ZUNDER_PRINTERS", printer_map_text(run.cfg));
         opt.set_env.emplace_back("ZUNDER_EMS_PAGES", std::to_string(run.cfg.ems_pages));
         opt.set_env.emplace_back("ZUNDER_HEAP", std::to_string(run.cfg.heap_budget));
+        // Tests and demonstrations: RPT_KEYSCRIPTS lists one key script per
+        // program run (separated by ':'); a run past the list gets no keys.
+        if (const char* list = std::getenv("RPT_KEYSCRIPTS"); list && *list) {
+            std::vector<std::string> scripts;
+            std::string_view rest = list;
+            for (size_t at; (at = rest.find(':')) != std::string_view::npos; rest.remove_prefix(at + 1))
+                scripts.emplace_back(rest.substr(0, at));
+            scripts.emplace_back(rest);
+            const size_t n = static_cast<size_t>(run.programs_started);
+            opt.set_env.emplace_back("RPT_KEYSCRIPT", n < scripts.size() ? scripts[n] : "/dev/null");
+        }
         process::result r = process::run(host, argv, opt);
         if (r.started) ++run.programs_started;
         take_carried_dir();
