@@ -47,7 +47,15 @@ bool retry_prompt() {
 
 }  // namespace
 
+void note_place() {
+    report.position_menu = static_cast<uint8_t>(entry.position_menu);
+    report.current_menu = static_cast<uint8_t>(entry.current_menu);
+    report.current_section = static_cast<uint8_t>(entry.current_section);
+    report.current_page = static_cast<uint8_t>(entry.current_page);
+}
+
 int save_report_once() {
+    note_place();
     const std::string path = report_host_path();
     const int r = path.empty() ? save_failed : save_report(path, 0);
     save_addenda();
@@ -57,6 +65,7 @@ int save_report_once() {
 
 int save_report_with_retry(int release, const std::string& backup) {
     int r = save_failed;
+    note_place();
     for (;;) {
         const std::string path = report_host_path();
         r = path.empty() ? save_failed : save_report(path, release, backup);

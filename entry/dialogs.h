@@ -9,6 +9,8 @@ std::string report_host_path();
 // False when the path does not fit.
 bool build_report_path();
 
+// The place in the form that a save writes into the report header.
+void note_place();
 // One save of report and addenda without the Abort/Retry prompt (F2, the exit
 // warning's F3): 0 when the report was written.
 int save_report_once();
