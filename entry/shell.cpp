@@ -83,27 +83,17 @@ void input_ended() {
     exit_program(0, "Keyboard input ended.");
 }
 
-// The addendum swap file: a new file of its full size, then handed to the line store.
-bool create_addenda_swap(const std::string& dir, const std::string& base) {
-    const std::string path = dir + "/" + base + ".A$$";
-    host_file::unique_fd fd = host_file::open_path(path, O_CREAT | O_EXCL | O_WRONLY);
-    if (!fd || ::ftruncate(fd.fd, addenda_swap_size) != 0 || !fd.close()) return false;
-    return use_addenda_swap_file(path);
-}
-
 void bind_program() {
     set_exit_routine(routine);
     keys::set_end_of_input_handler(input_ended);
     set_idle_hook([] { idle_hook(); });
     bind_screen_table(load_table);
     screen_store.current_screen = current_page_screen;
-    screen_store.addenda_swap_size = addenda_swap_size;
-    screen_store.create_addenda_file = create_addenda_swap;
     bind_section_cache();
     memory_hooks hooks;
     hooks.ems_allocate_caches = ems_allocate_caches;
     hooks.ems_free_caches = ems_free_caches;
-    hooks.init_addendum_store = alloc_line_buffer;
+    hooks.init_addendum_store = init_addendum_store;
     hooks.create_swap_files = [](int space_check) {
         create_swap_files(space_check, report_host_path(), temp_host_dir());
     };

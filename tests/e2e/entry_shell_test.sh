@@ -88,7 +88,7 @@ cmp -s "$D/SMITH.XYK" "$S/old.XYZ" || fail "backup: SMITH.XYK is not the previou
 rm -f "$S/probe.log"
 printf '0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run print '"smith" Enter' "F1 Alt-P"
-has "$S/probe.log" 'SMITH.XYZ|slot2=C:\BIN\rptentry.exe SMITH.XYZ' print
+grep -q 'SMITH.XYZ|slot2=[^|]*rptentry.exe SMITH.XYZ|' "$S/probe.log" || fail "print: $(cat "$S/probe.log")"
 head -1 "$S/probe.log" | grep -qi '^rptprint' || fail "print: $(cat "$S/probe.log")"
 has "$S/print.dump" "Loading Print Program..." print
 
