@@ -52,12 +52,14 @@ grep -v zunder.kept "$S/before" | diff - "$S/after" >/dev/null || fail "no repor
 
 # A new user creates SMITH, goes through every page of both menus and leaves.
 make_bin selector=selector rptentry=rptentry rptprint=probe
-run tour '"smith" Enter' "dump PgDn*54 dump PgDn dump B dump A PgDn*35 dump PgDn dump F3"
+# BP-1 shows no field while the office defines no custom fields, so the
+# pushed F10 that opens a page at its prompt goes on through it.
+run tour '"smith" Enter' "dump PgDn*54 dump PgDn dump B dump A PgDn*34 dump PgDn dump F3"
 [ "$(screen "$S/tour.dump" 1 | grep -c 'Property address')" = 1 ] || fail "tour: first page is not AA-1"
 screen "$S/tour.dump" 2 | head -1 | grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
 screen "$S/tour.dump" 3 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"
 screen "$S/tour.dump" 4 | grep -qF "Menu B" || fail "tour: B in the chooser is not menu B"
-screen "$S/tour.dump" 5 | head -1 | grep -q '^BP-1-1' || fail "tour: last page of menu B is not BP-1"
+screen "$S/tour.dump" 5 | head -1 | grep -q '^BO-1-1' || fail "tour: last page of menu B with fields is not BO-1"
 screen "$S/tour.dump" 6 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
 has "$S/tour.dump" "Loading File Selector..." tour
 [ -s "$D/SMITH.XYZ" ] || fail "tour: SMITH.XYZ not saved"
@@ -69,7 +71,7 @@ run place '"smith" Enter' "B F PgDn F3" "F3"
 [ "$(header_byte "$D/SMITH.XYZ" 19)" = 70 ] || fail "place: section $(header_byte "$D/SMITH.XYZ" 19)"
 [ "$(header_byte "$D/SMITH.XYZ" 20)" = 1 ] || fail "place: page $(header_byte "$D/SMITH.XYZ" 20)"
 run reopen '"smith" Enter' "PgDn dump N Esc Y" "F3"
-screen "$S/reopen.dump" 1 | head -1 | grep -q '^BF-3-1' || fail "reopen: did not reopen at BF-2: $(screen "$S/reopen.dump" 1 | head -1)"
+screen "$S/reopen.dump" 1 | head -1 | grep -q '^BF-3-28' || fail "reopen: did not reopen at BF-2 (BF-3 opens in its comparable's column): $(screen "$S/reopen.dump" 1 | head -1)"
 
 # F1 in menu A, PgDn to menu B: F4 is ignored there; PgUp, then F4 returns to the page.
 run back '"back" Enter' "F1 PgDn F4 dump PgUp F4 PgDn dump Esc Y" "F3"
