@@ -5,28 +5,11 @@
 # row's "other" text, moves across pages, the end-of-page prompt, and the
 # exit warning's three answers.
 set -uo pipefail
-S=$RPT_SCRATCH
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-rm -rf "$S/office" "$S/bin"
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-for p in selector rptentry; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry
 D=$S/office/DATA
 
-# run TAG SCRIPT... : one key script per program run, in order.
-run() {
-  local tag=$1; shift
-  local list="" i=0
-  for keys in "$@"; do
-    i=$((i + 1)); printf '%s\n' "$keys" >"$S/$tag.$i.keys"
-    list=${list:+$list:}$S/$tag.$i.keys
-  done
-  rm -f "$S/$tag.dump"
-  ZUNDER_BIN=$S/bin RPT_KEYSCRIPTS=$list RPT_SCREENDUMP=$S/$tag.dump \
-    timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/$tag.log" 2>&1 || fail "$tag: zunder: $(cat "$S/$tag.log")"
-}
-screen() { awk -v n="$2" '/^=== screen$/ { k++; next } k == n' "$1"; }
 # Value N (from 0, in screen table order) of a report file.
 value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
 expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
