@@ -154,7 +154,7 @@ int open_report(const std::string& host_path) {
         if (report.header_read && loaded_signature_ok() && loaded_version() != report_version) {
             char text[80];
             std::snprintf(text, sizeof text, "First Run Maint to Convert Old %s File.", file_type_code().c_str());
-            exit_program(1, text);
+            exit_with_message(1, text);
         }
         // A report file that is there but cannot be read is kept as it is:
         // opening it blank would let the next save write over it.
@@ -162,7 +162,7 @@ int open_report(const std::string& host_path) {
             char text[160];
             std::snprintf(text, sizeof text, "Report %s cannot be read; the file is kept as it is.",
                           entry.report_path.c_str());
-            exit_program(1, text);
+            exit_with_message(1, text);
         }
         blank_all_screens();
         return 0;
