@@ -422,6 +422,22 @@ TEST_F(Shell, HandOverTexts) {
     EXPECT_EQ(hand_over_for(key::f3).message, "Loading File Selector...");
 }
 
+TEST_F(Shell, ACommandTheSlotCannotHoldIsNotHandedOver) {
+    entry.report_name = std::string(30, 'R') + ".XYZ";
+    entry.save_on_exit = false;
+    set_block_text(lb::program_dir(2), lb::dir_width, "\\" + std::string(61, 'D') + "\\");
+    set_block_text(lb::program_name(2), lb::name_width, std::string(33, 'P'));
+    set_next_command("BEFORE");
+    try {
+        leave_program(key::alt_p);   // 2 + 63 + 33 + 1 + 34 characters
+    } catch (const store_test::program_exit& e) {
+        EXPECT_EQ(e.code, 1);
+        EXPECT_NE(std::string(e.what()).find("longer than 124"), std::string::npos);
+    }
+    EXPECT_EQ(next_command(), "BEFORE");
+    EXPECT_EQ(return_command(), "");
+}
+
 TEST_F(Shell, BackupAndDocumentsNames) {
     EXPECT_EQ(backup_name("/home/a.b/DATA/SMITH.XYZ"), "/home/a.b/DATA/SMITH.XYK");
     EXPECT_EQ(backup_name("/home/a.b/DATA/SMITH"), "/home/a.b/DATA/SMITH.XYK");

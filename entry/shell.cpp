@@ -235,6 +235,8 @@ int start_up(int argc, char** argv) {
         entry.resume_pending = true;
     }
     reset_buf_pool();
+    if ((is_word(mode, "DRAW") || is_word(mode, "KITE")) && menu_steps.bring_in_dimensions)
+        menu_steps.bring_in_dimensions(mode);
     return started_in_menu ? 0 : start;
 }
 
@@ -339,7 +341,7 @@ void leave_program(int key_in) {
         char text[100];
         std::snprintf(text, sizeof text, "The command for the next program is longer than %d characters.",
                       static_cast<int>(lb::max_command));
-        exit_program(1, text);
+        exit_with_message(1, text);
     }
     set_next_command(h.next.c_str());
     if (!h.back.empty()) set_return_command(h.back.c_str());
