@@ -13,7 +13,6 @@
 #include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/screen_store.h"
-#include "platform/heap.h"
 
 const upgrade_row report_upgrade_table[5] = {
     {3, 1042, 1}, {3, 1043, 1}, {3, 1758, 154}, {4, 1914, 20}, {0, -1, -1},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -310,6 +311,14 @@ std::string current_dos_dir() {
 
 namespace {
 
+critical_handler on_critical = nullptr;
+// The drive each open handle lies on, for the critical-error handler.
+std::array<int8_t, 4096> handle_drive = [] {
+    std::array<int8_t, 4096> a{};
+    a.fill(-1);
+    return a;
+}();
+
 int open_host(std::string_view path, int flags, int& error) {
     resolved r;
     error = resolve(path, r);
@@ -334,6 +343,7 @@ int open_host(std::string_view path, int flags, int& error) {
         error = err::access_denied;
         return -1;
     }
+    if (static_cast<size_t>(fd) < handle_drive.size()) handle_drive[static_cast<size_t>(fd)] = static_cast<int8_t>(r.drive);
     error = 0;
     return fd;
 }
@@ -370,12 +380,25 @@ long read(int handle, void* buffer, size_t count, int& error) {
     return static_cast<long>(n);
 }
 
+void set_critical_handler(critical_handler h) { on_critical = h; }
+critical_handler get_critical_handler() { return on_critical; }
+
+bool is_critical_errno(int host_errno) {
+    return host_errno == EROFS || host_errno == EIO || host_errno == ENXIO || host_errno == ENODEV;
+}
+
 long write(int handle, const void* buffer, size_t count, int& error) {
     size_t done = 0;
     const auto* p = static_cast<const char*>(buffer);
     while (done < count) {
         ssize_t n = ::write(handle, p + done, count - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && on_critical && is_critical_errno(errno)) {
+            const int drive = handle >= 0 && static_cast<size_t>(handle) < handle_drive.size()
+                                  ? handle_drive[static_cast<size_t>(handle)]
+                                  : -1;
+            if (on_critical(errno, drive) == critical_retry) continue;
+        }
         if (n <= 0) {
             error = n < 0 ? errno_to_dos(errno) : err::access_denied;
             return done ? static_cast<long>(done) : -1;

@@ -102,6 +102,15 @@ int create_new(std::string_view path, int& error);      // fails when it exists
 bool close(int handle, int& error);
 long read(int handle, void* buffer, size_t count, int& error);
 long write(int handle, const void* buffer, size_t count, int& error);
+// DOS critical errors: a write that fails for a reason of the device itself
+// (write-protected, not ready, write fault) asks the installed handler, as
+// DOS asked its critical-error handler; it answers retry (the write is tried
+// again) or fail (the error goes back to the caller). Without one it fails.
+constexpr int critical_retry = 1, critical_fail = 3;
+using critical_handler = int (*)(int host_errno, int drive);   // drive 0 = A, -1 unknown
+void set_critical_handler(critical_handler h);
+critical_handler get_critical_handler();
+bool is_critical_errno(int host_errno);
 // origin 0 start, 1 current, 2 end; returns the new position or -1.
 int64_t seek(int handle, int64_t offset, int origin, int& error);
 bool truncate(int handle, int64_t length, int& error);

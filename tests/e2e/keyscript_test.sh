@@ -14,12 +14,19 @@ rc=$?
 [ "$(cat "$dir/keys.txt")" = $'4000\n1900\n8400\n0082\n0071' ] || { cat "$dir/keys.txt"; fail "good script: wrong keys"; }
 grep -q '^=== screen$' "$dir/screens.txt" || fail "dump wrote no screen"
 grep -q 'Last key: 1900' "$dir/screens.txt" || fail "dump is not the screen at that point of the script"
+[ "$(wc -l <"$dir/screens.txt")" -eq 26 ] || fail "dump is not one screen of 25 rows"
+
+printf 'dump q\n' >"$dir/attrs.keys"
+RPT_KEYSCRIPT=$dir/attrs.keys RPT_SCREENDUMP=$dir/attrs.txt RPT_SCREENDUMP_ATTRS=1 "$probe" "$dir/dump.txt" "$dir/k.txt" </dev/null
+[ "$(wc -l <"$dir/attrs.txt")" -eq 51 ] || fail "dump with attributes is not 25 rows of text and 25 of attributes"
+# line 1 heads the dump, lines 2-26 are the text, 27-51 the attributes: screen row 5 is line 32
+sed -n 32p "$dir/attrs.txt" | grep -q "4F4F4F" || fail "attribute plane lacks the window's colour"
 
 printf 'F6\n' >"$dir/short.keys"
 RPT_KEYSCRIPT=$dir/short.keys "$probe" "$dir/dump.txt" "$dir/keys2.txt" </dev/null
 rc=$?
-[ $rc -eq 1 ] || fail "end of script: exit code $rc, wanted 1"
-[ "$(cat "$dir/keys2.txt")" = "4000" ] || fail "end of script: wrong keys"
+[ $rc -eq 3 ] || fail "end of script: exit code $rc, wanted 3 (the probe's end of input)"
+[ "$(cat "$dir/keys2.txt")" = $'4000\nEND' ] || fail "end of script: wrong keys"
 
 printf 'F6\nEnter Hyper-X\n' >"$dir/bad.keys"
 RPT_KEYSCRIPT=$dir/bad.keys "$probe" "$dir/dump.txt" "$dir/keys3.txt" </dev/null 2>"$dir/err.txt"
