@@ -42,8 +42,23 @@ printf 'F3\n' >"$S/keys"
 RPT_KEYSCRIPT=$S/keys "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 [ ! -e "$S/log" ] || fail "F3 started $(cat "$S/log")"
 
-# Programs started without the loader refuse to run.
-if ZUNDER_BLOCK= "$RPT_BUILD/selector" </dev/null >"$S/out" 2>&1; then fail "selector ran without the loader"; fi
+# Programs started without the loader, or with a block whose logon byte is
+# wrong, refuse to run.
+head -c 4096 /dev/zero >"$S/block"
+printf '\267\000' | dd of="$S/block" bs=1 seek=252 conv=notrunc 2>/dev/null
+chmod 600 "$S/block"
+printf 'dump Enter\n' >"$S/keys"
+for prog in selector rptentry rptprint; do
+  [ -x "$RPT_BUILD/$prog" ] || continue
+  for case in "|MUST RUN WITH ZUNDER" "$S/block|Improper Logon"; do
+    rm -f "$S/screen"
+    code=0
+    ZUNDER_BLOCK=${case%%|*} RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/$prog" SMITH.XYZ \
+      >"$S/out" 2>&1 || code=$?
+    [ "$code" = 1 ] || fail "$prog with block '${case%%|*}' ended with $code"
+    grep -q "${case#*|}" "$S/screen" || fail "$prog: $(cat "$S/screen")"
+  done
+done
 
 # A damaged settings file: the line and the fault, and nothing started.
 rm -f "$S/log"
