@@ -36,6 +36,17 @@ rm "$S/log"
 "$RPT_BUILD/zunder" --office "$S/office" jones </dev/null >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 [ "$(cat "$S/log")" = 'rptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
 
+# A program that ends with an error: the loader shows it and goes back to the
+# selector (which plays the script again and opens SMITH once more).
+rm "$S/log" "$S/screen"
+printf '4\t-\t-\n0\t\t-\n' >"$S/plan"
+printf '"smith" Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
+  || fail "zunder: $(cat "$S/out")"
+grep -q "rptentry.exe ended with exit code 4" "$S/screen" || fail "screen: $(cat "$S/screen")"
+[ "$(wc -l <"$S/log")" = 2 ] || fail "log: $(cat "$S/log")"
+printf '0\t\t-\n' >"$S/plan"
+
 # F3 in the selector ends the loader; nothing else runs.
 rm "$S/log"
 printf 'F3\n' >"$S/keys"
