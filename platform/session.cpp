@@ -43,6 +43,7 @@ void begin() {
             std::exit(2);
         }
         current.script.on_dump = dump_screen;
+        keys::share_script_position(current.script, std::getenv("RPT_KEYSCRIPT_POSITION"));
         keys::set_source(&current.script);
         video::set_renderer(nullptr);
         return;

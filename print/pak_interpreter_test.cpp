@@ -220,6 +220,20 @@ TEST_F(Interpreter, FailedReplacementStopsTheRun) {
     EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
 }
 
+TEST_F(Interpreter, ShellCommandsSeeValuesQuoted) {
+    pstate.output_override = "a;touch PWNED $(touch PWNED2) 'q'";
+    ::setenv("COMSPEC", "/bin/sh", 1);
+    run(block("1 1 0 0 0", "S printf %s &OUTDEV& > OUT.TXT\n"));
+    ::unsetenv("COMSPEC");
+    std::ifstream in(root / "OUT.TXT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, pstate.output_override);
+    EXPECT_FALSE(fs::exists(root / "PWNED"));
+    EXPECT_FALSE(fs::exists(root / "PWNED2"));
+    EXPECT_EQ(opened, 1);   // the printer output is opened again afterwards
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Interpreter, AppendAndDeleteFiles) {
     run(block("1 1 0 0 0", "E C:\\LOG.TXT line one\nE C:\\LOG.TXT &FILE& two\n"));
     std::ifstream in(root / "LOG.TXT", std::ios::binary);
