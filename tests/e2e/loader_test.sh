@@ -37,14 +37,15 @@ rm "$S/log"
 [ "$(cat "$S/log")" = 'rptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
 
 # A program that ends with an error: the loader shows it and goes back to the
-# selector (which plays the script again and opens SMITH once more).
+# selector, which goes on with the same script where the first one stopped.
 rm "$S/log" "$S/screen"
 printf '4\t-\t-\n0\t\t-\n' >"$S/plan"
-printf '"smith" Enter\n' >"$S/keys"
-RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
-  || fail "zunder: $(cat "$S/out")"
+printf '"smith" Enter "jones" Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/keys.pos RPT_SCREENDUMP=$S/screen \
+  "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 grep -q "rptentry.exe ended with exit code 4" "$S/screen" || fail "screen: $(cat "$S/screen")"
-[ "$(wc -l <"$S/log")" = 2 ] || fail "log: $(cat "$S/log")"
+printf 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\\\nrptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\\\n' >"$S/want"
+cmp -s "$S/log" "$S/want" || fail "log: $(cat "$S/log")"
 printf '0\t\t-\n' >"$S/plan"
 
 # F3 in the selector ends the loader; nothing else runs.
