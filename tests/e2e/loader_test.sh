@@ -48,6 +48,20 @@ printf 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\\\nrptentry.exe|JONES.XYZ|create|sl
 cmp -s "$S/log" "$S/want" || fail "log: $(cat "$S/log")"
 printf '0\t\t-\n' >"$S/plan"
 
+# The real print program in the chain: the stand-in hands over to it with its
+# own restart command in slot 2, and the print program hands back to that.
+if [ -x "$RPT_BUILD/rptprint" ]; then
+  ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
+  rm -f "$S/log" "$S/keys.pos"
+  printf '0\trptprint.exe SMITH.XYZ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
+  printf '"smith" Enter\n' >"$S/keys"
+  RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/keys.pos timeout 60 "$RPT_BUILD/zunder" --office "$S/office" \
+    >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+  printf 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\\\nrptentry.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|cwd=C:\\\n' >"$S/want"
+  cmp -s "$S/log" "$S/want" || fail "log: $(cat "$S/log")"
+  printf '0\t\t-\n' >"$S/plan"
+fi
+
 # F3 in the selector ends the loader; nothing else runs.
 rm "$S/log"
 printf 'F3\n' >"$S/keys"
