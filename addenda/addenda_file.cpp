@@ -231,8 +231,8 @@ bool write_replacing(const std::string& path, const std::vector<uint8_t>& data) 
 }  // namespace
 
 std::string addenda_file_name(const std::string& report_name, const std::string& code) {
-    const std::string base = report_name.substr(0, report_name.find('.'));
-    if (base.empty() || base.find_first_of("/\\") != std::string::npos) return {};
+    const std::string base = report_base_name(report_name);
+    if (base.empty()) return {};
     std::string ext = code.substr(0, 3);
     if (ext.empty()) ext = "A";
     ext.back() = 'A';

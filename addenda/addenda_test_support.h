@@ -56,9 +56,8 @@ inline std::string row_text(int row) {
     return s;
 }
 
-// A fresh store. Without expanded memory the swap file is made the way the
-// screen store leaves it (zero bytes) and then taken over; with it, the
-// groups get their pages from the cache.
+// A fresh store. Without expanded memory the swap file is made in the test's
+// folder; with it, the groups get their pages from the cache.
 struct store_test_base : store_test::fixture {
     bool with_ems = false;
     void start_store() {
@@ -73,9 +72,8 @@ struct store_test_base : store_test::fixture {
         if (!with_ems) make_swap_file();
     }
     void make_swap_file() {
-        { std::ofstream f(swap(), std::ios::binary | std::ios::trunc); }
-        std::filesystem::resize_file(swap(), addenda_swap_size);
-        ASSERT_TRUE(use_addenda_swap_file(swap()));
+        std::filesystem::remove(swap());
+        ASSERT_TRUE(create_addenda_swap_file(dir, "SMITH.XYZ"));
     }
     std::string swap() const { return path("SMITH.A$$"); }
     void SetUp() override {

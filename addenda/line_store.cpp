@@ -1,6 +1,7 @@
 #include "addenda/line_store.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "common/ems_cache.h"
 #include "common/host_file.h"
 #include "common/memory.h"
+#include "common/screen_store.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
 #include "platform/video.h"
@@ -194,7 +196,8 @@ bool image_sound(std::span<const uint8_t> image, int group) {
 
 void show_swap_error(const char* what) {
     char text[81];
-    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", std::string(host_file::name_of(line_store.swap_path)).c_str(), what);
+    const std::string name(host_file::name_of(line_store.swap_path));
+    std::snprintf(text, sizeof text, "Addenda swap file %.40s %s", name.c_str(), what);
     put_text(24, 0, text, 9);
     beep();
 }
@@ -219,17 +222,16 @@ bool read_group_image(int group) {
     return true;
 }
 
-// The group of section s becomes the active one, holding what the staging
-// image holds; every section of it without lines gets one empty line.
-void install_group(int s) {
+// The group of section s becomes the active one, the lines addressed being
+// its own; every section of it without lines gets one empty line.
+void activate_group(int s) {
     const int group = row(s).group;
-    decode_image(staging);
     set_group_active(group, 1);
     line_store.resident_group = group;
-    line_store.free_count = addendum_line_count;
     recount_free_lines(group);
     for (int k = 0; k < addendum_section_count; ++k)
-        if (row(k).group == group && row(k).first_line == -1) row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
+        if (row(k).group == group && row(k).first_line == -1)
+            row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
 }
 
 void point_lines_at(uint8_t* base) {
@@ -298,19 +300,44 @@ void reset_line_buffer() {
     line_store.rover = addendum_line_count;
 }
 
-bool use_addenda_swap_file(const std::string& path) {
+int field_section(const char* field_id, int after) {
+    if (!field_id) return -1;
+    for (int s = after < -1 ? 0 : after + 1; s < addendum_section_count; ++s)
+        if (std::strcmp(row(s).field_id, field_id) == 0) return s;
+    return -1;
+}
+
+std::string report_base_name(const std::string& report_name) {
+    const std::string base = report_name.substr(0, report_name.find('.'));
+    return base.find_first_of("/\\") == std::string::npos ? base : std::string();
+}
+
+bool create_addenda_swap_file(const std::string& dir, const std::string& report_name) {
     if (sections_in_ems()) return true;
-    host_file::unique_fd fd = host_file::open_path(path, O_RDWR | O_NOFOLLOW);
+    const std::string base = report_base_name(report_name);
+    if (base.empty()) return false;
+    const std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + base + ".A$$";
+    host_file::unique_fd fd = host_file::open_path(path, O_RDWR | O_CREAT | O_EXCL);
     if (!fd) return false;
     encode_empty_image(staging);
     bool ok = true;
     for (int g = 1; g <= addendum_group_count && ok; ++g)
         ok = host_file::write_at(fd.fd, staging.data(), staging.size(), static_cast<off_t>(addendum_image_size * (g - 1)));
-    if (!fd.close() || !ok) return false;
+    if (!fd.close() || !ok) {
+        ::unlink(path.c_str());
+        return false;
+    }
     for (int s = 0; s < addendum_section_count; ++s)
         row(s).swap_slot = static_cast<uint32_t>(addendum_image_size * (row(s).group - 1u));
     line_store.swap_path = path;
     return true;
+}
+
+void init_addendum_store() {
+    const bool on_disk = !sections_in_ems();
+    screen_store.addenda_swap_size = on_disk ? addenda_swap_size : 0;
+    screen_store.create_addenda_file = on_disk ? create_addenda_swap_file : nullptr;
+    alloc_line_buffer();
 }
 
 int alloc_addendum_line(int section) {
@@ -363,7 +390,10 @@ bool make_section_resident(int section) {
             show_swap_error("cannot be written");
             ok = false;
         }
-        if (ok) install_group(section);
+        if (ok) {
+            decode_image(staging);
+            activate_group(section);
+        }
     }
     std::memcpy(&video::at(12, 0), saved.data(), sizeof saved);
     return ok;
@@ -388,19 +418,15 @@ bool swap_in_group(int section) {
     const int group = row(section).group;
     if (sections_in_ems()) {
         if (ems_map_section_group(section) != 1) return false;
-        set_group_active(group, 1);
-        line_store.resident_group = group;
-        recount_free_lines(group);
-        for (int k = 0; k < addendum_section_count; ++k)
-            if (row(k).group == group && row(k).first_line == -1)
-                row(k).first_line = static_cast<int16_t>(alloc_addendum_line(k));
+        activate_group(section);
         return true;
     }
     // Another group still in the buffer would be overwritten.
     const int held = active_group();
     if (held != 0 && held != group) return false;
     if (!line_store.block || !read_group_image(group)) return false;
-    install_group(section);
+    decode_image(staging);
+    activate_group(section);
     return true;
 }
 

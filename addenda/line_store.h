@@ -84,13 +84,26 @@ void alloc_line_buffer();    // a fatal exit (code 8) when the heap cannot hold 
 void free_line_buffer();
 void reset_line_buffer();
 
-// The addendum swap file, made by the screen store at start-up with
-// addenda_swap_size bytes: every group slot gets the image of an empty buffer
-// and the file is used from then on. False when it cannot be written in full
-// (group switches then fail and say so). Nothing is written while the groups
-// have expanded memory.
+// The addendum swap file "<dir>/<base>.A$$" for a report base name (the name
+// up to its first '.'), every group slot holding the image of an empty
+// buffer. The screen store calls it when it makes the swap files; nothing is
+// made while the groups have expanded memory. False when the name is not a
+// plain file name or the file cannot be made and written in full.
+// The first section after `after` (-1: from the first) whose field identifier
+// is field_id; -1 when there is none.
+int field_section(const char* field_id, int after);
+
+// A report name up to its first '.'; empty when that is nothing or not a plain
+// file name (it holds a slash or a backslash).
+std::string report_base_name(const std::string& report_name);
 constexpr uint32_t addenda_swap_size = addendum_group_count * addendum_image_size;
-bool use_addenda_swap_file(const std::string& path);
+bool create_addenda_swap_file(const std::string& dir, const std::string& report_name);
+
+// The line store's start-up step (the form entry program's work-buffer set-up,
+// after expanded memory and before the swap files): the line buffer, and the
+// addendum swap file for the screen store to make unless the groups have
+// expanded memory.
+void init_addendum_store();
 
 // Register the sections with the expanded-memory cache, so that its start-up
 // gives the groups pages (the form entry program, before the work buffers).

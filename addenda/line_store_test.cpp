@@ -13,6 +13,7 @@
 #include "common/bytes.h"
 #include "common/console.h"
 #include "common/host_file.h"
+#include "common/screen_store.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ TEST_F(LineStore, TableRowsAndGroups) {
     EXPECT_STREQ(addenda_table[0].field_id, "1");
     EXPECT_STREQ(addenda_table[7].field_id, "AF-6-1");
     EXPECT_STREQ(addenda_table[21].field_id, "2");
+    EXPECT_EQ(field_section("AT-2-1", -1), 14);
+    EXPECT_EQ(field_section("AT-2-1", 14), -1);
+    EXPECT_EQ(field_section("AA-1-8", -1), -1);
+    EXPECT_EQ(field_section(nullptr, -1), -1);
     for (int s = 0; s < addendum_section_count; ++s) {
         const addenda_row& r = addenda_table[static_cast<size_t>(s)];
         EXPECT_EQ(r.group, s <= 10 ? 1 : 2) << s;
@@ -55,9 +60,31 @@ TEST_F(LineStore, SwapFileHoldsAnEmptyImagePerGroup) {
         }
 }
 
-TEST_F(LineStore, SwapFileThatCannotBeOpenedIsRefused) {
-    EXPECT_FALSE(use_addenda_swap_file(path("MISSING.A$$")));
+TEST_F(LineStore, SwapFileNamesThatLeaveTheFolderAreRefused) {
+    for (const char* name : {"", ".XYZ", "../SMITH", "a/b", "a\\b"})
+        EXPECT_FALSE(create_addenda_swap_file(dir, name)) << name;
     EXPECT_EQ(line_store.swap_path, swap());
+}
+
+TEST_F(LineStore, ScreenStoreMakesTheSwapFileOnlyWithoutExpandedMemory) {
+    reset_line_store();
+    init_addendum_store();
+    create_swap_files(1, path("SMITH.XYZ"), dir);
+    EXPECT_EQ(line_store.swap_path, swap_file_path(".A$$"));
+    EXPECT_EQ(read_bytes(line_store.swap_path).size(), addenda_swap_size);
+    put_lines(2, {{"one"}});
+    put_lines(13, {{"two"}});
+    EXPECT_EQ(section_lines(2), section_spec{{"one"}});
+    remove_swap_files();
+    EXPECT_FALSE(std::filesystem::exists(line_store.swap_path));
+
+    reset_line_store();
+    ems::install(8);
+    ems_allocate_caches();
+    init_addendum_store();
+    EXPECT_EQ(screen_store.addenda_swap_size, 0u);
+    EXPECT_EQ(screen_store.create_addenda_file, nullptr);
+    EXPECT_EQ(heap::used(), 0u);
 }
 
 TEST_F(LineStore, ResidentSectionsGetOneEmptyLineEach) {

@@ -90,9 +90,13 @@ void load_custom_labels(void (*make_resident)(const uint8_t* screens), const cha
     if (path.empty()) return;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return;
+    apply_custom_labels(file);
+    std::fclose(file);
+}
+
+void apply_custom_labels(std::FILE* file) {
     field_item* fields = load_table[custom_screen - 1].fields;
     char line[custom_line_chars + 1];
     for (int i = 0; i < 20 && !fields[i].is_end() && read_line(file, line); ++i)
         if (line[0] == '"') apply_line(fields[i], custom_prompts[i], line);
-    std::fclose(file);
 }

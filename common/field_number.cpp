@@ -35,6 +35,7 @@ std::string printf_text(const char* format, int width, int decimals, double valu
 double rounded_to(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double r = round_half_away(value * scale) / scale;
+    if (!std::isfinite(r)) return value;  // too large to scale: already a whole number
     return r == 0.0 ? 0.0 : r;
 }
 

@@ -105,6 +105,11 @@ struct text_layout_row {
 constexpr int text_layout_rows = 28;
 extern std::array<text_layout_row, text_layout_rows> text_layout;
 
+// The help line shared by the gross building area fields of the sales grids in
+// both menus; writable, so the adjustment factor in force can be written into
+// the six places after "[GBA Adj. $".
+extern char gba_help_text[];
+
 // Labels, fields and frame of every screen, indexed by screen number - 1.
 extern const screen_layout screen_layouts[screen_count];
 

@@ -211,6 +211,19 @@ int report_path_row(const char* report_name) {
     return DEFPATH;
 }
 
+namespace {
+long env_number(const char* name, long fallback, long lo, long hi) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    return (*end == 0 && n >= lo && n <= hi) ? n : fallback;
+}
+}  // namespace
+
+long loader_ems_pages() { return env_number("ZUNDER_EMS_PAGES", 0, 0, 2048); }
+long loader_heap_budget(long fallback) { return env_number("ZUNDER_HEAP", fallback, 16384, 16 * 1024 * 1024); }
+
 void read_release_version() {
     std::string code = block_text(lb::at(lb::file_type_code), lb::file_type_width);
     std::string name = code + "_MAP.FMI";

@@ -201,6 +201,12 @@ int build_row_path(char* out, int row, const char* name);
 // DEFPATH for a report name that begins with DEFAULTS (any case), else DATPATH.
 int report_path_row(const char* report_name);
 
+// What the loader hands over beside the block, through the environment: the
+// expanded memory to install (ZUNDER_EMS_PAGES, 16 KB pages, default none) and
+// the heap budget (ZUNDER_HEAP, bytes, default fallback).
+long loader_ems_pages();
+long loader_heap_budget(long fallback);
+
 // The release version shown on the menus, and the build stamp before it.
 extern char release_version[16];
 extern const char build_stamp[13];

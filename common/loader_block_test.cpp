@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -330,6 +331,34 @@ TEST_F(Block, ReleaseVersionFromTheMapFile) {
         EXPECT_STREQ(release_version, r.expect) << r.what;
     }
     EXPECT_STREQ(compile_version(), "070792");
+}
+
+TEST_F(Block, BreakKeysHaveNoEffect) {
+    ignore_break();
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    ASSERT_EQ(std::raise(SIGINT), 0);   // the handler installed itself again
+    SUCCEED();
+}
+
+TEST_F(Block, SettingsBesideTheBlock) {
+    struct row {
+        const char* value;
+        long ems, heap;
+    };
+    const row rows[] = {{nullptr, 0, 5000}, {"64", 64, 5000}, {"x", 0, 5000}, {"99999", 0, 99999}, {"20000", 0, 20000}};
+    for (const row& r : rows) {
+        if (r.value) {
+            ::setenv("ZUNDER_EMS_PAGES", r.value, 1);
+            ::setenv("ZUNDER_HEAP", r.value, 1);
+        } else {
+            ::unsetenv("ZUNDER_EMS_PAGES");
+            ::unsetenv("ZUNDER_HEAP");
+        }
+        EXPECT_EQ(loader_ems_pages(), r.ems) << (r.value ? r.value : "unset");
+        EXPECT_EQ(loader_heap_budget(5000), r.heap) << (r.value ? r.value : "unset");
+    }
+    ::unsetenv("ZUNDER_EMS_PAGES");
+    ::unsetenv("ZUNDER_HEAP");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void save_before_failing(bool prompt) {
 
 void set_exit_routine(exit_routine_fn f) {
     mem.routine = f ? f : default_exit_routine;
-    keys::set_end_of_input_handler(end_of_input);
+    if (!keys::end_of_input_handler()) keys::set_end_of_input_handler(end_of_input);
 }
 
 void exit_with_message(int code, const char* text) {

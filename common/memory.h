@@ -7,7 +7,8 @@
 // The program's exit routine: shows the text, waits for Enter when the code is
 // not 0, releases what was set up and ends the program with the code. Each
 // program registers its own; tests may register one that throws. Registering
-// one also makes the end of keyboard input end the program through it.
+// one also makes the end of keyboard input end the program through it, unless
+// the program has its own end-of-input handler.
 using exit_routine_fn = void (*)(int code, const char* text);
 void set_exit_routine(exit_routine_fn f);
 [[noreturn]] void exit_with_message(int code, const char* text);

@@ -1,8 +1,6 @@
 #include "entry/shell.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +12,6 @@
 #include "common/console.h"
 #include "common/custom_labels.h"
 #include "common/ems_cache.h"
-#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -24,6 +21,8 @@
 #include "entry/menus.h"
 #include "entry/page_driver.h"
 #include "platform/dos.h"
+#include "platform/ems.h"
+#include "platform/heap.h"
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
@@ -83,14 +82,6 @@ void input_ended() {
     exit_program(0, "Keyboard input ended.");
 }
 
-// The addendum swap file: a new file of its full size, then handed to the line store.
-bool create_addenda_swap(const std::string& dir, const std::string& base) {
-    const std::string path = dir + "/" + base + ".A$$";
-    host_file::unique_fd fd = host_file::open_path(path, O_CREAT | O_EXCL | O_WRONLY);
-    if (!fd || ::ftruncate(fd.fd, addenda_swap_size) != 0 || !fd.close()) return false;
-    return use_addenda_swap_file(path);
-}
-
 void bind_program() {
     set_exit_routine(routine);
     keys::set_end_of_input_handler(input_ended);
@@ -98,7 +89,7 @@ void bind_program() {
     bind_screen_table(load_table);
     screen_store.current_screen = current_page_screen;
     screen_store.addenda_swap_size = addenda_swap_size;
-    screen_store.create_addenda_file = create_addenda_swap;
+    screen_store.create_addenda_file = create_addenda_swap_file;
     bind_section_cache();
     memory_hooks hooks;
     hooks.ems_allocate_caches = ems_allocate_caches;
@@ -194,6 +185,8 @@ int start_up(int argc, char** argv) {
     bind_program();
     check_loader_block(lb::logon_value);
     entry.autosave_countdown = autosave_pages();
+    heap::set_budget(static_cast<size_t>(loader_heap_budget(static_cast<long>(heap::default_budget))));
+    if (const long pages = loader_ems_pages(); pages > 0) ems::install(static_cast<size_t>(pages));
     // Without a report nothing is set up, so no file is touched.
     if (argc < 2 || !argv[1][0]) exit_program(0, "Loading Previous Program...");
     entry.report_name = std::string(argv[1]).substr(0, 79);

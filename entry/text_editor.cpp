@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "common/console.h"
+#include "common/help.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ uint8_t* settings = nullptr;
 
 uint8_t& setting(int offset) {
     if (settings) return settings[offset];
+    if (uint8_t* block = settings_ptr()) return block[offset];
     return builtin_settings[static_cast<size_t>(offset)];
 }
 
@@ -44,7 +46,7 @@ int no_browse(int) { return 0; }
 int no_section(const char*, int) { return -1; }
 int no_user_line(int) { return -1; }
 void no_open(char*, int, int, int) {}
-void help_missing(const char*, int) { beep(); }
+void help_viewer(const char* file, int page) { show_help(file, page); }
 void dos_date(int* year, int* month, int* day) {
     const std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -56,7 +58,7 @@ void dos_date(int* year, int* month, int* day) {
 
 const text_editor_hooks default_hooks = {
     no_documents_step, zero, ignore_flag, zero, nothing, zero, no_browse,
-    no_section, no_user_line, no_open, nothing, help_missing, zero, dos_date,
+    no_section, no_user_line, no_open, nothing, help_viewer, zero, dos_date,
 };
 
 size_t text_len(const char* text) { return strnlen(text, text_buffer_size - 1); }
@@ -207,7 +209,8 @@ bool documents_result(int result, bool scraps, bool& handled) {
             const int choice = editor_hooks.browse_documents(1);
             ed.browse_choice = choice == 0 ? -2 : choice;
             restore_window({0, 0, 24, 79});
-            SCREEN_CONVERT(ed.field.layout);
+            // The browser used the one text field: lay this field out again.
+            if (ed.field.layout.length > 0) SCREEN_CONVERT(ed.field.layout);
             take_from_field();
             INIT_TEXT(tf.text_buffer.data());
         }

@@ -6,16 +6,18 @@
 #include <cstdint>
 
 #include "common/keyboard.h"
+#include "common/loader_block.h"
 #include "entry/text_layout.h"
 
 // Longest text the buffer takes (the NUL and one spare byte make 1000).
 constexpr int text_limit = 998;
 
-// Where the editor's settings bytes live: the loader settings area once the
-// loader block is bound, else built-in bytes (insert on, the others off).
-constexpr int insert_mode_offset = 1495;
-constexpr int upper_case_offset = 1499;
-constexpr int type_past_end_offset = 1510;
+// Where the editor's settings bytes live: a settings area bound here (tests),
+// else the loader block's settings once the block is checked, else built-in
+// bytes (insert on, the others off).
+constexpr int insert_mode_offset = static_cast<int>(lb::insert_mode);
+constexpr int upper_case_offset = static_cast<int>(lb::upper_case);
+constexpr int type_past_end_offset = static_cast<int>(lb::overflow_to_addendum);
 void bind_editor_settings(uint8_t* loader_settings);
 uint8_t insert_mode();
 void set_insert_mode(uint8_t on);

@@ -253,7 +253,6 @@ void reset_text_field() {
     tf.saved = {};
     tf.saved_count = 0;
     tf.redisplay_from_row = -1;
-    tf.redisplay_full = 1;
     tf.shown_end = 0;
     tf.is_scrap_mark = nullptr;
     text_layout[0] = {};
@@ -453,7 +452,6 @@ void redisplay_text(int full) {
     tf.saved_count = 0;
     push_caret();
     tf.in_redisplay = 1;
-    tf.redisplay_full = full;
     tf.redisplay_from_row = tf.caret.row;
     hide_cursor();
     bool reached_end = true;

@@ -52,7 +52,6 @@ struct text_field_state {
     std::array<text_caret, 2> saved;  // saved caret states
     int saved_count;
     int redisplay_from_row;           // screen row of the caret when the redisplay began
-    int redisplay_full;
     int shown_end;                    // index after the character in the field's last cell
     int (*is_scrap_mark)(int index);  // a character shown at a scrap mark takes colour 5
 };

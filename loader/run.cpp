@@ -38,8 +38,9 @@ const char* dos_error_text(int e) {
     }
 }
 
-// A problem of the run: on the screen until a key, and on standard error when
-// that is not the terminal.
+// A problem of the run: on the terminal until a key, and on standard error
+// when that is not the terminal. A headless run (a key script) leaves the
+// script's keys to the programs and only dumps the screen.
 void show_problem(const std::string& text) {
     if (!::isatty(STDERR_FILENO)) std::fprintf(stderr, "zunder: %s\n", text.c_str());
     session::resume();
@@ -48,7 +49,7 @@ void show_problem(const std::string& text) {
     put_text(13, 2, "Press a key to go back to the file selector.", 9);
     video::refresh();
     session::dump_screen();
-    get_key();
+    if (session::on_terminal()) get_key();
     session::suspend();
 }
 
@@ -95,35 +96,46 @@ void remove_run_folder(run_folder& rf) {
 }
 
 std::string prepare_run(loader_run& run) {
+    const settings& c = run.cfg;
+    auto at_line = [&](int line) { return c.file + ":" + std::to_string(line) + ": "; };
     dos::reset();
-    for (const drive_setting& d : run.cfg.drives) {
+    for (const drive_setting& d : c.drives) {
         std::string host = host_folder(run.office, d.host);
         struct stat st;
         if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return std::string("drive ") + d.letter + ": folder " + host + " does not exist";
+            return at_line(d.line) + "drive " + d.letter + ": the folder " + host + " does not exist";
         dos::map_drive(d.letter, host, d.shared);
     }
     std::span<uint8_t> b = block_bytes();
     if (b.size() < lb::block_size) return "no block";
     std::fill(b.begin(), b.end(), 0);
-    fill_block(run.cfg, run.mono, b);
+    fill_block(c, run.mono, b);
+    // Every directory of the path table, and the swap-file folder, must be there.
+    for (size_t r = 0; r < lb::path_rows; ++r) {
+        char path[80];
+        if (!build_row_path(path, static_cast<int>(r), "") || !dos::exists_dir(path))
+            return at_line(c.path_lines[r]) + "path " + path_row_names[r] + ": the directory " + path +
+                   " does not exist";
+    }
+    if (!dos::exists_dir(c.temp))
+        return at_line(c.temp_line) + "temp: the directory " + c.temp + " does not exist";
     // Start in the home directory.
-    const std::string& mas_drive = run.cfg.paths[MASPATH][0];
-    int d = mas_drive.size() == 2 ? (mas_drive[0] & ~0x20) - 'A' : run.cfg.drives.front().letter - 'A';
-    if (!dos::set_drive(d)) dos::set_drive(run.cfg.drives.front().letter - 'A');
-    const std::string& mas_dir = run.cfg.paths[MASPATH][1];
-    if (!mas_dir.empty() && mas_dir != "0:" && dos::change_dir(mas_dir) != 0)
-        return "the MASPATH directory " + mas_dir + " does not exist";
+    char home[80];
+    build_row_path(home, MASPATH, "");
+    dos::set_drive((home[0] & ~0x20) - 'A');
+    dos::change_dir(home);
     set_block_text(lb::at(lb::carried_dir), lb::carried_dir_width,
                    dos::current_dos_dir().substr(0, 2) + dos::get_cwd(dos::get_drive()));
     return {};
 }
 
+volatile int stop_requested = 0;
+
 std::string selector_command() { return hand_back_selector() ? "orvan.exe" : "selko.exe"; }
 
 int run_commands(loader_run& run, std::string command) {
     const std::string selector_host = known_program("orvan.exe");
-    while (true) {
+    while (!stop_requested) {
         std::vector<std::string> argv = split_blanks(command);
         if (argv.empty()) return 0;
         std::string host = known_program(argv[0]);
@@ -139,17 +151,8 @@ int run_commands(loader_run& run, std::string command) {
         opt.set_env.emplace_back("ZUNDER_BIN", program_bin_dir());
         opt.set_env.emplace_back("TEMP", run.cfg.temp);
         opt.set_env.emplace_back("ZUNDER_PRINTERS", printer_map_text(run.cfg));
-        // Tests and demonstrations: RPT_KEYSCRIPTS lists one key script per
-        // program run (separated by ':'); a run past the list gets no keys.
-        if (const char* list = std::getenv("RPT_KEYSCRIPTS"); list && *list) {
-            std::vector<std::string> scripts;
-            std::string_view rest = list;
-            for (size_t at; (at = rest.find(':')) != std::string_view::npos; rest.remove_prefix(at + 1))
-                scripts.emplace_back(rest.substr(0, at));
-            scripts.emplace_back(rest);
-            const size_t n = static_cast<size_t>(run.programs_started);
-            opt.set_env.emplace_back("RPT_KEYSCRIPT", n < scripts.size() ? scripts[n] : "/dev/null");
-        }
+        opt.set_env.emplace_back("ZUNDER_EMS_PAGES", std::to_string(run.cfg.ems_pages));
+        opt.set_env.emplace_back("ZUNDER_HEAP", std::to_string(run.cfg.heap_budget));
         process::result r = process::run(host, argv, opt);
         if (r.started) ++run.programs_started;
         take_carried_dir();
@@ -173,6 +176,7 @@ int run_commands(loader_run& run, std::string command) {
         show_problem(problem);
         command = selector_command();
     }
+    return 0;
 }
 
 }  // namespace zunder

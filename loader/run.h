@@ -32,6 +32,9 @@ std::string prepare_run(loader_run& run);
 // The file selector's command, as the hand-back byte chooses.
 std::string selector_command();
 
+// Set from a signal handler: the loader ends once the running program has.
+extern volatile int stop_requested;
+
 // Run first_command, then every command the programs leave in slot 1, until a
 // program leaves it empty. Returns the loader's exit code: 0, or 1 when the
 // file selector itself could not run.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -196,6 +197,16 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         if (byte_value(key, v, 0, 255, n)) (key == "marker" ? s.marker : s.logon) = n;
         return;
     }
+    if (key == "ems_pages" || key == "heap_budget") {
+        bool ems = key == "ems_pages";
+        long lo = ems ? 0 : 16384, hi = ems ? 2048 : 16 * 1024 * 1024;
+        long n = 0;
+        auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || n < lo || n > hi)
+            return fail(key + ": \"" + v + "\" is not a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+        (ems ? s.ems_pages : s.heap_budget) = n;
+        return;
+    }
     if (key == "file_type_code") {
         if (v.empty() || v.size() > 3 || !dos::is_dos_name("X." + v))
             return fail("file_type_code: \"" + v + "\" is not one to three letters or digits");
@@ -212,6 +223,7 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
     if (key == "temp") {
         if (v.size() < 3 || v[1] != ':' || v[2] != '\\') return fail("temp: \"" + v + "\" is not a full DOS path");
         s.temp = v;
+        s.temp_line = line;
         return;
     }
     if (key == "misc_marker" || key == "misc_end") {
@@ -251,7 +263,10 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
             std::vector<std::string> w = words(v);
             if (w.size() != 2) return fail(key + ": a drive and a directory are needed (- for empty)");
             std::string d = dash_empty(w[0]), p = dash_empty(w[1]);
-            if (dos_drive_field(key, d) && dos_dir_field(key, p)) s.paths[r] = {upper(d), p};
+            if (dos_drive_field(key, d) && dos_dir_field(key, p)) {
+                s.paths[r] = {upper(d), p};
+                s.path_lines[r] = line;
+            }
             return;
         }
         return fail(key + ": no such path row");
@@ -273,9 +288,10 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         int row = 0;
         if (!parse_int(kw[1], row) || row < 1 || row > static_cast<int>(lb::abbreviation_rows))
             return fail(key + ": abbreviation rows are 1 to 12");
-        std::vector<std::string> w = words(v.substr(0, v.find('"')));
+        const size_t quote = std::min(v.find('"'), v.size());
+        std::vector<std::string> w = words(v.substr(0, quote));
         std::vector<std::string> q;
-        if (w.size() != 1 || w[0].size() != 1 || !parse_quoted(v.substr(v.find('"') == std::string::npos ? v.size() : v.find('"')), q) || q.size() != 1)
+        if (w.size() != 1 || w[0].size() != 1 || !parse_quoted(v.substr(quote), q) || q.size() != 1)
             return fail(key + ": a key letter and a quoted expansion are needed");
         if (q[0].size() > lb::abbreviation_width - 2) return fail(key + ": the expansion is longer than 13 characters");
         s.abbreviations[static_cast<size_t>(row - 1)] = w[0] + q[0];
@@ -335,6 +351,7 @@ std::vector<std::string> parse_file(const std::string& path, settings& s, bool k
 
 std::vector<std::string> read_settings(const std::string& path, settings& out) {
     settings s;
+    s.file = path;
     parser p;
     parse_file(path, s, false, p);
     if (!p.errors.empty() && p.errors.back() == path + ": cannot be read") return p.errors;
@@ -342,7 +359,7 @@ std::vector<std::string> read_settings(const std::string& path, settings& out) {
         if (!p.seen.count(key)) p.missing(key);
     };
     for (const char* k : {"marker", "logon", "file_type_code", "hand_back", "temp", "colours", "mono_colours",
-                          "misc_marker", "misc_end"})
+                          "misc_marker", "misc_end", "ems_pages", "heap_budget"})
         need(k);
     for (const option_setting& o : option_settings) need(o.key);
     for (size_t r = 0; r < lb::path_rows; ++r) need(std::string("path ") + path_row_names[r]);

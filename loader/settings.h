@@ -41,6 +41,7 @@ struct settings {
     std::vector<drive_setting> drives;
     std::string temp;
     std::array<std::array<std::string, 2>, lb::path_rows> paths{};     // drive, dir
+    std::array<int, lb::path_rows> path_lines{};
     std::array<std::array<std::string, 3>, lb::program_rows> programs{};   // drive, dir, name
     std::array<uint8_t, 16> colours{}, mono_colours{};
     std::array<std::string, lb::abbreviation_rows> abbreviations{};   // key letter + expansion
@@ -49,6 +50,10 @@ struct settings {
     std::string misc_marker, misc_end;
     int misc_size = -1, misc_abort = -1;
     std::vector<printer_setting> printers;
+    long ems_pages = -1;     // expanded memory in 16 KB pages, 0 = none
+    long heap_budget = -1;   // bytes of the programs' small heap
+    std::string file;        // the settings file read
+    int temp_line = 0;
 };
 
 // Read a settings file. Every problem is one message "FILE:LINE: what is

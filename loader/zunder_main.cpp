@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,12 +75,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A break on the terminal is for the program running, not for the loader.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
     // The loader holds the terminal only to show a problem between programs.
     session::begin();
     // A terminal without colours gets the monochrome colour table, as an MDA card would.
     run.mono = session::on_terminal() && terminal::mode() == terminal::colour_mode::mono;
     session::suspend();
     keys::set_end_of_input_handler([] {});
+    // Asked to end (or the terminal gone): end after the running program, and
+    // take the run folder away.
+    struct sigaction stop {};
+    stop.sa_handler = [](int) { zunder::stop_requested = 1; };
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTERM, &stop, nullptr);
+    sigaction(SIGHUP, &stop, nullptr);
 
     zunder::run_folder rf;
     std::string wrong = zunder::create_run_folder(rf);

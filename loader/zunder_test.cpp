@@ -143,6 +143,11 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"keep_backup", "keep_backup 1", "is not of the form \"name = value\"", true},
         {"keep_backup", "keep_backups = 1", "\"keep_backups\" is not a setting", true},
         {"autosave", "autosave = 10\nautosave = 5", "\"autosave\" is given twice", true},
+        {"abbreviation 1", "abbreviation 1 = AB \"Average\"", "a key letter and a quoted expansion are needed", true},
+        {"abbreviation 2", "abbreviation 2 = G \"Good enough for now\"", "longer than 13 characters", true},
+        {"abbreviation 3", "abbreviation 13 = F \"Fair\"", "abbreviation rows are 1 to 12", true},
+        {"ems_pages", "ems_pages = 4096", "ems_pages: \"4096\" is not a number from 0 to 2048", true},
+        {"heap_budget", "", "missing entry \"heap_budget\"", false},
     };
     for (const row& r : rows) {
         int line = 0;
@@ -161,6 +166,36 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
     std::vector<std::string> problems = zunder::read_settings((root / "none.cfg").string(), s);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("cannot be read"), std::string::npos);
+}
+
+TEST_F(Loader, FoldersTheSettingsNameMustExist) {
+    fs::copy(fs::path(RPT_SOURCE_DIR) / "office", root / "office", fs::copy_options::recursive);
+    std::array<uint8_t, lb::block_size> b{};
+    attach_loader_block(b);
+    zunder::loader_run run;
+    run.office = (root / "office").string();
+    const std::string cfg = run.office + "/zunder.cfg";
+    ASSERT_TRUE(zunder::read_settings(cfg, run.cfg).empty());
+    EXPECT_EQ(zunder::prepare_run(run), "");
+    EXPECT_EQ(dos::current_dos_dir(), "C:\\");
+    EXPECT_EQ(block_text(lb::at(lb::carried_dir), 80), "C:\\");
+
+    auto line_of = [&](const std::string& start) {
+        std::vector<std::string> lines = lines_of(read_all(cfg));
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0) return std::to_string(i + 1);
+        return std::string("?");
+    };
+    fs::remove_all(root / "office" / "PIM");
+    EXPECT_EQ(zunder::prepare_run(run),
+              cfg + ":" + line_of("path PIMPATH") + ": path PIMPATH: the directory C:\\PIM\\ does not exist");
+    fs::remove_all(root / "office" / "TEMP");
+    fs::create_directories(root / "office" / "PIM");
+    EXPECT_EQ(zunder::prepare_run(run), cfg + ":" + line_of("temp") + ": temp: the directory C:\\TEMP\\ does not exist");
+    fs::create_directories(root / "office" / "TEMP");
+    run.office = (root / "elsewhere").string();
+    EXPECT_EQ(zunder::prepare_run(run), cfg + ":" + line_of("drive C =") + ": drive C: the folder " + run.office +
+                                            " does not exist");
 }
 
 TEST_F(Loader, KeptSettingsComeBack) {
@@ -202,6 +237,34 @@ TEST_F(Loader, ReportNamesFromTheSelector) {
         {"..\\X", ""},                {"PRN", ""},                {"", ""},
     };
     for (const row& r : rows) EXPECT_EQ(selector::report_file_name(r.typed, "XYZ"), r.expect) << r.typed;
+}
+
+TEST_F(Loader, SelectorListsAndHandsOver) {
+    fs::copy(fs::path(RPT_SOURCE_DIR) / "office", root / "office", fs::copy_options::recursive);
+    for (const char* f : {"DATA/jones.xyz", "DATA/SMITH.XYZ", "DATA/SMITH.XYA", "DATA/DEFAULTS.XYZ", "DEFAULTS/DEFAULTS.XYZ",
+                          "DATA/a long name.xyz"})
+        std::ofstream(root / "office" / f) << "";
+    std::array<uint8_t, lb::block_size> b{};
+    attach_loader_block(b);
+    zunder::loader_run run;
+    run.office = (root / "office").string();
+    ASSERT_TRUE(zunder::read_settings(run.office + "/zunder.cfg", run.cfg).empty());
+    ASSERT_EQ(zunder::prepare_run(run), "");
+
+    EXPECT_EQ(selector::list_reports(), (std::vector<std::string>{"DEFAULTS.XYZ", "JONES.XYZ", "SMITH.XYZ"}));
+    EXPECT_EQ(selector::hand_over("SMITH.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe SMITH.XYZ");
+    EXPECT_EQ(selector::hand_over("NEW.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe NEW.XYZ create");
+    EXPECT_EQ(selector::hand_over("DEFAULTS.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe DEFAULTS.XYZ");
+
+    // The longest program row and name still fit the slot.
+    set_block_text(lb::program_drive(1), lb::drive_width, "C:");
+    set_block_text(lb::program_dir(1), lb::dir_width, "\\" + std::string(62, 'D'));
+    set_block_text(lb::program_name(1), lb::name_width, std::string(33, 'N'));
+    EXPECT_EQ(selector::hand_over("ABCDEFGH.XYZ"), "");
+    EXPECT_EQ(next_command().size(), 2u + 63 + 33 + 1 + 12 + 7);
 }
 
 // The loader runs a chain of probe programs that stand in for the selector and

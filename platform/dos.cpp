@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@ bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 // Characters DOS never allows in a file name, besides the separators.
 bool bad_path_char(unsigned char c) {
-    return c < 0x20 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+    return c < 0x20 || std::strchr("*?\"<>|:;,=+[]", c) != nullptr;
 }
 
 bool dos_name_char(unsigned char c) {
@@ -246,6 +247,23 @@ std::string_view device_name(std::string_view path) {
     return {};
 }
 
+bool printer_device_target(std::string_view device, printer_target& out) {
+    const char* v = std::getenv("ZUNDER_PRINTERS");
+    std::string_view text = v ? v : "";
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        size_t t1 = line.find('\t');
+        size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos || !iequal(line.substr(0, t1), device)) continue;
+        out.kind = std::string(line.substr(t1 + 1, t2 - t1 - 1));
+        out.target = std::string(line.substr(t2 + 1));
+        return true;
+    }
+    return false;
+}
+
 int resolve(std::string_view path, resolved& out) {
     out = resolved{};
     if (path.empty()) return err::file_not_found;
@@ -293,6 +311,14 @@ std::string current_dos_dir() {
 
 namespace {
 
+critical_handler on_critical = nullptr;
+// The drive each open handle lies on, for the critical-error handler.
+std::array<int8_t, 4096> handle_drive = [] {
+    std::array<int8_t, 4096> a{};
+    a.fill(-1);
+    return a;
+}();
+
 int open_host(std::string_view path, int flags, int& error) {
     resolved r;
     error = resolve(path, r);
@@ -317,6 +343,7 @@ int open_host(std::string_view path, int flags, int& error) {
         error = err::access_denied;
         return -1;
     }
+    if (static_cast<size_t>(fd) < handle_drive.size()) handle_drive[static_cast<size_t>(fd)] = static_cast<int8_t>(r.drive);
     error = 0;
     return fd;
 }
@@ -353,12 +380,25 @@ long read(int handle, void* buffer, size_t count, int& error) {
     return static_cast<long>(n);
 }
 
+void set_critical_handler(critical_handler h) { on_critical = h; }
+critical_handler get_critical_handler() { return on_critical; }
+
+bool is_critical_errno(int host_errno) {
+    return host_errno == EROFS || host_errno == EIO || host_errno == ENXIO || host_errno == ENODEV;
+}
+
 long write(int handle, const void* buffer, size_t count, int& error) {
     size_t done = 0;
     const auto* p = static_cast<const char*>(buffer);
     while (done < count) {
         ssize_t n = ::write(handle, p + done, count - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && on_critical && is_critical_errno(errno)) {
+            const int drive = handle >= 0 && static_cast<size_t>(handle) < handle_drive.size()
+                                  ? handle_drive[static_cast<size_t>(handle)]
+                                  : -1;
+            if (on_critical(errno, drive) == critical_retry) continue;
+        }
         if (n <= 0) {
             error = n < 0 ? errno_to_dos(errno) : err::access_denied;
             return done ? static_cast<long>(done) : -1;
@@ -448,6 +488,11 @@ bool exists(std::string_view path) {
     if (resolve(path, r) || !r.device.empty()) return false;
     struct stat st;
     return ::stat(r.host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool exists_dir(std::string_view path) {
+    resolved r;
+    return resolve(path, r) == 0 && r.device.empty() && is_directory(r.host);
 }
 
 int get_attributes(std::string_view path, int& error) {

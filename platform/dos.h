@@ -68,6 +68,16 @@ void set_cwd_observer(cwd_observer f);
 // Returns the device's name ("PRN", "LPT1", ...) or an empty view.
 std::string_view device_name(std::string_view path);
 
+// Where the loader's printer device map sends a device (ZUNDER_PRINTERS, one
+// line per device "NAME<TAB>kind<TAB>target"): kind "file" (a DOS file name,
+// appended to), "device" (a host device node) or "command" (a spooler's
+// argument vector, split on blanks). False when the device is not mapped.
+struct printer_target {
+    std::string kind;
+    std::string target;
+};
+bool printer_device_target(std::string_view device, printer_target& out);
+
 // A DOS name resolved onto the host.
 struct resolved {
     int drive = -1;
@@ -92,12 +102,22 @@ int create_new(std::string_view path, int& error);      // fails when it exists
 bool close(int handle, int& error);
 long read(int handle, void* buffer, size_t count, int& error);
 long write(int handle, const void* buffer, size_t count, int& error);
+// DOS critical errors: a write that fails for a reason of the device itself
+// (write-protected, not ready, write fault) asks the installed handler, as
+// DOS asked its critical-error handler; it answers retry (the write is tried
+// again) or fail (the error goes back to the caller). Without one it fails.
+constexpr int critical_retry = 1, critical_fail = 3;
+using critical_handler = int (*)(int host_errno, int drive);   // drive 0 = A, -1 unknown
+void set_critical_handler(critical_handler h);
+critical_handler get_critical_handler();
+bool is_critical_errno(int host_errno);
 // origin 0 start, 1 current, 2 end; returns the new position or -1.
 int64_t seek(int handle, int64_t offset, int origin, int& error);
 bool truncate(int handle, int64_t length, int& error);
 bool remove(std::string_view path, int& error);
 bool rename(std::string_view from, std::string_view to, int& error);
-bool exists(std::string_view path);
+bool exists(std::string_view path);       // a file
+bool exists_dir(std::string_view path);   // a directory
 // Attributes: read-only, directory, archive. -1 on failure.
 int get_attributes(std::string_view path, int& error);
 bool set_read_only(std::string_view path, bool on, int& error);

@@ -55,6 +55,8 @@ TEST_F(Dos, ResolvesDosNames) {
         {"C:\\RPT\\lpt1.txt", 0, nullptr, "LPT1"},
         {"E:\\X", dos::err::invalid_drive, "", ""},
         {"C:\\A*B", dos::err::path_not_found, "", ""},
+        {"C:\\A;B.TXT", dos::err::path_not_found, "", ""},
+        {"C:\\RPT\\X:Y", dos::err::path_not_found, "", ""},
         {"", dos::err::file_not_found, "", ""},
     };
     for (const row& r : rows) {
@@ -228,6 +230,21 @@ TEST_F(Dos, FreeSpace) {
     EXPECT_EQ(dos::saturate32(5ull << 30), 0x7FFFFFFFu);
     EXPECT_EQ(dos::saturate32(4ull << 30), 0x7FFFFFFFu);
     EXPECT_EQ(dos::saturate32(1234), 1234u);
+}
+
+TEST(DosPrinters, DeviceMapFromTheLoader) {
+    ::setenv("ZUNDER_PRINTERS", "PRN\tfile\tC:\\OUTPUT\\PRN.TXT\nLPT2\tcommand\tlp -o raw\nbad line\n", 1);
+    dos::printer_target t;
+    ASSERT_TRUE(dos::printer_device_target("prn", t));
+    EXPECT_EQ(t.kind, "file");
+    EXPECT_EQ(t.target, "C:\\OUTPUT\\PRN.TXT");
+    ASSERT_TRUE(dos::printer_device_target("LPT2", t));
+    EXPECT_EQ(t.kind, "command");
+    EXPECT_EQ(t.target, "lp -o raw");
+    EXPECT_FALSE(dos::printer_device_target("LPT1", t));
+    EXPECT_FALSE(dos::printer_device_target("bad line", t));
+    ::unsetenv("ZUNDER_PRINTERS");
+    EXPECT_FALSE(dos::printer_device_target("PRN", t));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void set_source(source* s) {
 }
 source* current_source() { return kb.active; }
 void set_end_of_input_handler(end_handler h) { kb.on_end = h; }
+end_handler end_of_input_handler() { return kb.on_end; }
 
 bool input_ended() { return kb.ended || !kb.active; }
 

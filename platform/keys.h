@@ -45,6 +45,7 @@ source* current_source();
 // exits with code 1.
 using end_handler = void (*)();
 void set_end_of_input_handler(end_handler h);
+end_handler end_of_input_handler();
 
 // BIOS keyboard service 01h: a key is waiting.
 bool key_waiting();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/keyscript.h"
@@ -22,6 +23,13 @@ session_state current;
 
 void end_at_exit() { end(); }
 
+// A terminal type the system does not know is most likely an xterm-like one.
+bool open_terminal() {
+    if (terminal::open(stdout, stdin)) return true;
+    const char* type = std::getenv("TERM");
+    return type && *type && std::strcmp(type, "dumb") != 0 && terminal::open(stdout, stdin, "xterm");
+}
+
 }  // namespace
 
 void begin() {
@@ -35,11 +43,12 @@ void begin() {
             std::exit(2);
         }
         current.script.on_dump = dump_screen;
+        keys::share_script_position(current.script, std::getenv("RPT_KEYSCRIPT_POSITION"));
         keys::set_source(&current.script);
         video::set_renderer(nullptr);
         return;
     }
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && terminal::open(stdout, stdin)) {
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && open_terminal()) {
         current.terminal = true;
         video::set_renderer(&terminal::screen_renderer());
         keys::set_source(&terminal::key_source());

@@ -34,6 +34,7 @@ struct curses_renderer : video::renderer {
     std::array<video::cell, video::rows * video::cols> shown{};
     bool valid = false;
     int shown_cursor = -1;   // curs_set state last sent
+    int shown_top = 0;       // screen row shown on the terminal's first line
     std::array<short, 256> pair_of{};   // (fg 0..15) * 16 + bg: pair number + 1, 0 not yet made
     short next_pair = 1;
 
@@ -56,6 +57,7 @@ struct tty_source : keys::source {
 
     bool key_waiting() override {
         pump(0);
+        settle_escape();
         return !decoder.out.empty();
     }
     int wait_key(int timeout_ms) override;
@@ -126,20 +128,31 @@ void curses_renderer::draw_cell(int r, int c, video::cell cell) {
 
 void curses_renderer::present(const video::cell* cells, int row, int col, bool visible) {
     if (!term.screen || term.suspended) return;
+    // A terminal of fewer than 25 lines shows the top of the screen, or its
+    // bottom while the cursor is below what fits (a prompt on the status line).
+    const int lines = LINES;
+    const int top = lines < video::rows && row >= lines ? video::rows - lines : 0;
+    if (top != shown_top) {
+        shown_top = top;
+        valid = false;
+        clearok(curscr, TRUE);
+    }
     for (int i = 0; i < video::rows * video::cols; ++i) {
         const video::cell c = cells[i];
         auto& s = shown[static_cast<size_t>(i)];
         if (valid && s.ch == c.ch && s.attr == c.attr) continue;
-        draw_cell(i / video::cols, i % video::cols, c);
+        const int r = i / video::cols - top;
+        if (r >= 0 && r < lines) draw_cell(r, i % video::cols, c);
         s = c;
     }
     valid = true;
-    const int want = visible ? 1 : 0;
+    // A cursor of half the cell's scan lines or more shows as a block.
+    const int want = !visible ? 0 : video::cursor_end() - video::cursor_start() >= 3 ? 2 : 1;
     if (want != shown_cursor) {
         curs_set(want);
         shown_cursor = want;
     }
-    wmove(stdscr, row, col);
+    wmove(stdscr, row - top, col);
     wnoutrefresh(stdscr);
     doupdate();
 }
@@ -274,6 +287,7 @@ bool open(std::FILE* out, std::FILE* in, const char* term_type) {
     term.renderer = curses_renderer{};
     term.source.fd = fileno(in);
     term.source.at_end = false;
+    term.source.decoder = keys::key_decoder{};
     const char* name = termname();
     term.source.decoder.flavour = (name && std::strncmp(name, "linux", 5) == 0)
                                       ? keys::terminal_flavour::linux_console
@@ -282,8 +296,11 @@ bool open(std::FILE* out, std::FILE* in, const char* term_type) {
     sa.sa_handler = on_winch;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGWINCH, &sa, nullptr);
+    // A hang-up, or a request to terminate, ends the keyboard input: the
+    // program waiting for a key ends through its exit routine.
     sa.sa_handler = on_hangup;
     sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
     term.renderer.invalidate();
     return true;
 }

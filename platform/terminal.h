@@ -13,7 +13,8 @@ enum class colour_mode { colour16, colour8, mono };
 
 // Start curses on the given output and input streams (normally stdout and
 // stdin) in raw mode, so that Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z arrive as keys.
-// term_type null means $TERM. False when the terminal cannot be used.
+// term_type null means $TERM. False when the terminal cannot be used. A
+// hang-up (SIGHUP) or SIGTERM then ends the keyboard input.
 bool open(std::FILE* out, std::FILE* in, const char* term_type = nullptr);
 bool is_open();
 // Give the terminal back to the shell, or to a child program, and take it again.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/field_number.h"
+#include "common/report_file.h"
 #include "print/print_state.h"
 #include "print/report_names.h"
 
@@ -53,7 +54,7 @@ struct line_table {
         for (int i = 0; i < n; ++i) lines.push_back({empty_line, 0, 0});
         return *this;
     }
-    line_table& doc(document_index d) {
+    line_table& doc(document_number d) {
         lines.push_back({document_line, static_cast<uint8_t>(d), 0});
         return *this;
     }

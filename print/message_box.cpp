@@ -12,6 +12,7 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
+#include "platform/dos.h"
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
@@ -93,6 +94,11 @@ bool in_class(int c, int char_class, const char* allowed) {
 }
 
 bool handler_on = false;
+
+int dos_write_failure(int err, int drive) {
+    const int d = drive < 0 ? dos::get_drive() : drive;
+    return write_failure(err, false, "", d) == critical_retry ? dos::critical_retry : dos::critical_fail;
+}
 
 }  // namespace
 
@@ -268,7 +274,11 @@ critical_answer critical_error_screen(const critical_error_info& e) {
     }
 }
 
-void install_critical_error_handler(bool on) { handler_on = on; }
+void install_critical_error_handler(bool on) {
+    handler_on = on;
+    // Write failures of DOS files come here too.
+    dos::set_critical_handler(on ? dos_write_failure : nullptr);
+}
 bool critical_error_handler_installed() { return handler_on; }
 
 critical_answer write_failure(int err, bool character_device, const char* device, int drive) {
@@ -298,7 +308,6 @@ int input_line(char* buf, int max, int upper, int char_class, int echo_style, co
     int n = 0;
     for (;;) {
         key_code k = get_key();
-        if (k == 0 && !keys::current_source()) k = key::esc;   // input has ended
         if (upper && k < 128) k = static_cast<key_code>(to_upper(k));
         if (k == key::enter) break;
         if (k == key::esc) {
@@ -370,7 +379,7 @@ int ask_stop() {
     int answer;
     for (;;) {
         const key_code k = get_key();
-        if (k == key::enter || k == 'Y' || k == 'y' || k == key::f3 || (k == 0 && !keys::current_source())) {
+        if (k == key::enter || k == 'Y' || k == 'y' || k == key::f3) {
             answer = 1;
             break;
         }

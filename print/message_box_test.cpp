@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/dos.h"
 #include "tests/unit/print_fixture.h"
 
 namespace {
@@ -205,6 +206,15 @@ TEST_F(MessageBox, WriteFailuresAskOnlyWhenTheHandlerIsInstalled) {
         EXPECT_EQ(recording_source::row(keys_in.screens.back(), 7).substr(44, 8), "Drive D:");
     }
     EXPECT_STREQ(critical_error_name(14), "DOS ERROR");
+
+    // DOS file writes reach the same screen while it is installed.
+    const auto dos_handler = dos::get_critical_handler();
+    ASSERT_NE(dos_handler, nullptr);
+    keys({'f'});
+    EXPECT_EQ(dos_handler(EIO, 1), dos::critical_fail);
+    EXPECT_EQ(recording_source::row(keys_in.screens.back(), 7).substr(44, 8), "Drive B:");
+    install_critical_error_handler(false);
+    EXPECT_EQ(dos::get_critical_handler(), nullptr);
 }
 
 TEST_F(MessageBox, LineInputClassesEchoAndEsc) {

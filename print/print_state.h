@@ -107,13 +107,14 @@ struct print_state {
     std::string queue_name;
     std::string return_command;
     int delete_print_data = 1;
-    std::array<uint16_t, 5> document_numbers{};   // RVWR1, RVWR2, CLIENT, APPR, RAPPR
+    std::array<uint16_t, ::document_numbers> document_numbers{};   // RVWR1, RVWR2, CLIENT, APPR, RAPPR
     int32_t report_file_size = -1;
     int32_t addenda_file_size = -1;
     int top_lines = 0;
     int margin_add = 0;
     std::array<menu_item, menu_item_count> menu_items{};
     bool p_init_done = false;
+    bool block_checked = false;   // the loader block passed its start-up check
 
     // From the loader settings: the report files' extension and the full
     // names (with closing backslash) of the data and defaults directories.
@@ -121,6 +122,10 @@ struct print_state {
     std::string data_dir;
     std::string defaults_dir;
     std::string pak_dir;
+    std::string addenda_dir;
+    // Block offset of the misc_data bytes behind the size word (byte 0 is the
+    // abort flag); 0 until p_init has checked them.
+    size_t misc_data_bytes = 0;
 };
 
 // The report header's document numbers, indexed as the report file keeps them.
@@ -138,8 +143,10 @@ struct print_hooks {
     void (*draw_status_line)() = nullptr;
     // Load the current printer's block of the printer configuration file.
     void (*load_printer_block)(int printer) = nullptr;
-    // Per-report tables: the printer configuration (p_init), read a PAK's head
-    // (title and matching printer; false when it cannot be opened).
+    // Per-report tables: the page layouts and PAK names, the printer
+    // configuration, and a PAK's head (title and matching printer; false when
+    // it cannot be opened).
+    void (*init_form_tables)() = nullptr;
     void (*load_paper)() = nullptr;
     bool (*read_pak_head)(const std::string& path, std::string& title, int& printer) = nullptr;
     void (*free_tables)() = nullptr;

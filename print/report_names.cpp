@@ -1,15 +1,9 @@
 #include "print/report_names.h"
 
-#include "common/console.h"
+#include "common/loader_block.h"
 #include "print/print_state.h"
 
-bool is_defaults_name(std::string_view name) {
-    static constexpr std::string_view defaults = "DEFAULTS";
-    if (name.size() < defaults.size()) return false;
-    for (size_t i = 0; i < defaults.size(); ++i)
-        if (to_upper(static_cast<unsigned char>(name[i])) != defaults[i]) return false;
-    return true;
-}
+bool is_defaults_name(std::string_view name) { return report_path_row(std::string(name).c_str()) == DEFPATH; }
 
 const std::string& report_directory(std::string_view name) {
     return is_defaults_name(name) ? pstate.defaults_dir : pstate.data_dir;

@@ -2,8 +2,18 @@
 // shadow and code page 437 text through the session's renderer, writes the
 // headless text dump of that screen to the first argument's file, then logs
 // the code of every key read (four hex digits a line) to the second
-// argument's file until 'q' is typed or the input ends.
+// argument's file until 'q' is typed or the input ends. 's' stands for a child
+// program taking the terminal: the session is suspended, the "child" clears
+// the screen, the session resumes, and the dump is written again to the first
+// argument's file with ".after" appended; 'c' puts the cursor on the status
+// line. When the input ends (end of a key
+// script, terminal closed or hung up) "END" is logged and the probe exits
+// with code 3.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "common/console.h"
 #include "common/keyboard.h"
@@ -23,6 +33,32 @@ void draw_probe_screen() {
     put_text(24, 0, "\x01 status line", 9);
 }
 
+std::FILE* key_log = nullptr;
+
+void log_end_of_input() {
+    std::fputs("END\n", key_log);
+    std::fclose(key_log);
+    std::exit(3);
+}
+
+void write_dump(const std::string& path) {
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fputs(video::dump_text().c_str(), f);
+        std::fclose(f);
+    }
+}
+
+// What a full-screen child program does to the terminal while it has it.
+void run_child() {
+    session::suspend();
+    const char junk[] = "\033[?1049h\033[2J\033[Hchild program output\r\n";
+    (void)!write(STDOUT_FILENO, junk, sizeof junk - 1);
+    usleep(200 * 1000);
+    const char back[] = "\033[2J\033[?1049l";
+    (void)!write(STDOUT_FILENO, back, sizeof back - 1);
+    session::resume();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,19 +69,22 @@ int main(int argc, char** argv) {
     session::begin();
     draw_probe_screen();
     video::refresh();
-    if (std::FILE* f = std::fopen(argv[1], "w")) {
-        std::fputs(video::dump_text().c_str(), f);
-        std::fclose(f);
-    }
+    write_dump(argv[1]);
     std::FILE* log = std::fopen(argv[2], "w");
     if (!log) return 1;
+    key_log = log;
+    keys::set_end_of_input_handler(log_end_of_input);
     for (;;) {
         const key_code k = get_key();
-        if (keys::input_ended()) break;
         std::fprintf(log, "%04X\n", k);
         std::fflush(log);
         screen_printf(13, 14, 5, "Last key: %04X", k);
         if (k == 'q') break;
+        if (k == 'c') set_cursor(24, 14);
+        if (k == 's') {
+            run_child();
+            write_dump(std::string(argv[1]) + ".after");
+        }
     }
     std::fclose(log);
     session::end();

@@ -31,7 +31,7 @@ void draw_field(const field_item& f, bool grid, const std::string& value) {
         case kind_hidden:
             return;
         case kind_check: case kind_choice: case kind_rating: case kind_member: case kind_pick: {
-            const std::string v = value.substr(0, f.length);
+            const std::string& v = value;
             if (v.empty()) {
                 put_char_at(f.value_row, f.value_col, '_', 6);
             } else if (v.size() > 1 && (f.kind() == kind_choice || f.kind() == kind_rating)) {
@@ -40,14 +40,14 @@ void draw_field(const field_item& f, bool grid, const std::string& value) {
                 for (int c = f.value_col + static_cast<int>(v.size()); c <= last->value_col; ++c)
                     put_char_at(f.value_row, c, '_', 6);
             } else {
-                put_char_at(f.value_row, f.value_col, v[0], 7);
+                put_text(f.value_row, f.value_col, v.c_str(), 7);
             }
             return;
         }
         case kind_computed: case kind_display:
             set_text_position(f.value_row, f.value_col);
             put_char_run(f.length, '_', colour);
-            put_cut(f.value_row, f.value_col, value, f.length, colour);
+            put_text(f.value_row, f.value_col, value.c_str(), colour);
             return;
         default: {
             // typed kinds: the layout's empty cells, then the text over them
@@ -86,9 +86,16 @@ std::string preview_page(const form_page& p, bool filled) {
     for (const page_divider& d : p.dividers) draw_divider(divider_spec{d.row, d.col, d.kind, d.length});
     for (const label_item* l = s.labels; l && !l->is_end(); ++l) put_text(l->row, l->col, l->text, l->colour);
     int item = 1;
+    int hidden_members = 0;  // members of a head whose text stands across the group
     for (const field_item* f = s.fields; !f->is_end(); ++f, ++item) {
         if (!grid && f->prompt && *f->prompt) put_text(f->prompt_row, f->prompt_col, f->prompt, 4);
-        draw_field(*f, grid, filled ? field_identifier(p, item) : std::string());
+        const std::string value = filled ? field_identifier(p, item).substr(0, f->length) : std::string();
+        if (f->kind() == kind_member && hidden_members > 0) {
+            --hidden_members;
+            continue;
+        }
+        hidden_members = (f->kind() == kind_choice || f->kind() == kind_rating) && value.size() > 1 ? f->layout : 0;
+        draw_field(*f, grid, value);
     }
     return video::dump_text();
 }

@@ -7,6 +7,8 @@ const bool screen_14_placeholder = false;
 label_item screen_14_labels[] = {
     L( 5, 46, "HEATING", 4),
     L(10, 46, "COOLING", 4),
+    L(14, 55, "Adeq", 4),
+    L(14, 61, "Inad", 4),
     L( 5, 31, "KITCHEN", 4),
     L( 6, 33, "Refrig.", 4),
     L( 7, 33, "Range/oven", 4),
@@ -31,8 +33,8 @@ label_item screen_14_labels[] = {
     L(19, 30, "Carport", 4),
     L(19, 42, "Attached", 4),
     L(19, 54, "Detached", 4),
-    L(20, 18, "Adequate", 4),
-    L(20, 30, "Inadequate", 4),
+    L(21, 16, "Adeq.", 4),
+    L(21, 25, "Inadeq.", 4),
     END_LABELS,
 };
 
@@ -44,9 +46,9 @@ field_item screen_14_fields[] = {
     F( 8,  2, "Bath floor:",          TXT, 0,  8, 16,  12, ENTRY, 0, 0), // 4
     F( 9,  2, "Bath wainscot:",       TXT, 0,  9, 16,  12, ENTRY, 0, 0), // 5
     F(10,  2, "Doors:",               TXT, 0, 10, 16,  12, ENTRY, 0, 0), // 6
-    F(11,  2, "Fireplace(s):",        TXT, 0, 11, 16,  12, ENTRY, 0, 0), // 7
+    F(11,  2, "Fireplace(s):",        CHK, 0, 11, 16,   1, ENTRY, 0, 0), // 7
     F(12,  2, "Closets:",             TXT, 0, 12, 16,  12, ENTRY, 0, 0), // 8
-    F(13,  2, "Stairs:",              TXT, 0, 13, 16,  12, ENTRY, 0, 0), // 9
+    F(13,  2, "Stairs:",              CHK, 0, 13, 16,   1, ENTRY, 0, 0), // 9
     F(14,  2, "Kitchen cab.:",        TXT, 0, 14, 16,  12, ENTRY, 0, 0), // 10
     F( 6, 46, "Type:",                TXT, 0,  6, 58,   7, ENTRY, 0, 0), // 11
     F( 7, 46, "Fuel:",                TXT, 0,  7, 58,   7, ENTRY, 0, 0), // 12
@@ -54,8 +56,8 @@ field_item screen_14_fields[] = {
     F( 9, 46, "Adeq.:",               TXT, 0,  9, 58,   7, ENTRY, 0, 0), // 14
     F(11, 46, "Central:",             TXT, 0, 11, 58,   7, ENTRY, 0, 0), // 15
     F(12, 46, "Other:",               TXT, 0, 12, 58,   7, ENTRY, 0, 0), // 16
-    F(13, 46, "Cond.:",               TXT, 0, 13, 58,   7, ENTRY, 0, 0), // 17
-    F(14, 46, "Adeq.:",               TXT, 0, 14, 58,   7, ENTRY, 0, 0), // 18
+    F(13, 46, "Adequacy:",            RAT, 0, 13, 56,   7, ENTRY, 0, 1), // 17
+    F( 0,  0, "",                     MEM, 0, 13, 62,   1, ENTRY, 0, 0), // 18
     F( 0,  0, "",                     CHK, 0,  6, 31,   1, ENTRY, 0, 0), // 19
     F( 0,  0, "",                     CHK, 0,  7, 31,   1, ENTRY, 0, 0), // 20
     F( 0,  0, "",                     CHK, 0,  8, 31,   1, ENTRY, 0, 0), // 21
@@ -73,15 +75,15 @@ field_item screen_14_fields[] = {
     F( 0,  0, "",                     CHK, 0, 11, 68,   1, ENTRY, 0, 0), // 33
     F( 0,  0, "",                     CHK, 0, 12, 68,   1, ENTRY, 0, 0), // 34
     F( 0,  0, "",                     CHK, 0, 13, 68,   1, ENTRY, 0, 0), // 35
-    F(16,  2, "Additional features:", TXT, 0, 16, 23,  50, ENTRY, 0, 0), // 36
-    F(19,  2, "No. cars:",            NUM, 0, 19, 12,   2, ENTRY, 0, 0), // 37
-    F( 0,  0, "",                     CHO, 0, 19, 16,   1, ENTRY, 0, 1), // 38
+    F(16,  2, "Additional features:", TXT, 0, 16, 23,  55, ENTRY, 0, 0), // 36
+    F(19,  2, "No. cars:",            RGT, 0, 19, 12,   2, ENTRY, 0, 0), // 37
+    F( 0,  0, "",                     CHO, 0, 19, 16,  13, ENTRY, 0, 1), // 38
     F( 0,  0, "",                     MEM, 0, 19, 28,   1, ENTRY, 0, 0), // 39
-    F( 0,  0, "",                     CHO, 0, 19, 40,   1, ENTRY, 0, 1), // 40
+    F( 0,  0, "",                     CHO, 0, 19, 40,  13, ENTRY, 0, 1), // 40
     F( 0,  0, "",                     MEM, 0, 19, 52,   1, ENTRY, 0, 0), // 41
-    F( 0,  0, "",                     CHO, 0, 20, 16,   1, ENTRY, 0, 1), // 42
-    F( 0,  0, "",                     MEM, 0, 20, 28,   1, ENTRY, 0, 0), // 43
-    F(20, 42, "Driveway:",            TXT, 0, 20, 52,  10, ENTRY, 0, 0), // 44
-    F(21,  2, "Condition:",           TXT, 0, 21, 13,  20, ENTRY, 0, 0), // 45
+    F(20,  2, "Adequacy:",            RAT, 0, 20, 16,  25, ENTRY, 0, 1), // 42
+    F( 0,  0, "",                     MEM, 0, 20, 25,   1, ENTRY, 0, 0), // 43
+    F(20, 42, "Driveway:",            CHK, 0, 20, 52,   1, ENTRY, 0, 0), // 44
+    F(22,  2, "Condition:",           TXT, 0, 22, 13,  65, ENTRY, 0, 0), // 45
     END_FIELDS,
 };

@@ -45,9 +45,9 @@ field_item screen_19_fields[] = {
     F(12,  2, "Porches, Patios, etc.:",                            TXT, 0, 12, 25,  23, ENTRY, 0, 0), // 21
     F(12, 50, "$",                                                 NUM, 2, 12, 53,  12, ENTRY, 0, 0), // 22
     F(13,  2, "Total Estimated Cost New",                          NUM, 2, 13, 53,  12, ENTRY, 0, 0), // 23
-    F(14,  2, "Enter:",                                            CHO, 0, 14,  9,   1, ENTRY, 0, 1), // 24
+    F(14,  2, "Enter:",                                            CHO, 0, 14,  9,   5, ENTRY, 0, 1), // 24
     F( 0,  0, "",                                                  MEM, 0, 14, 13,   1, ENTRY, 0, 0), // 25
-    F(14, 20, "Print:",                                            CHO, 0, 14, 27,   1, ENTRY, 0, 2), // 26
+    F(14, 20, "Print:",                                            CHO, 0, 14, 27,   9, ENTRY, 0, 2), // 26
     F( 0,  0, "",                                                  MEM, 0, 14, 31,   1, ENTRY, 0, 0), // 27
     F( 0,  0, "",                                                  MEM, 0, 14, 35,   1, ENTRY, 0, 0), // 28
     F(16,  2, "Less depreciation %",                               NUM, 0, 16, 22,   6, ENTRY, 0, 0), // 29

@@ -38,9 +38,9 @@ label_item screen_26_labels[] = {
 
 field_item screen_26_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 0,  0, "",                                    TXT, 0,  5,  1,   3, ENTRY, 0, 0),  // 1 unit line 1: units
-    F( 0,  0, "",                                    TXT, 0,  5,  5,   8, ENTRY, 0, 0),  // 2
-    F( 0,  0, "",                                    TXT, 0,  5, 14,   8, ENTRY, 0, 0),  // 3
+    F( 0,  0, "",                                    RGT, 0,  5,  1,   3, ENTRY, 0, 0),  // 1 unit line 1: units
+    F( 0,  0, "",                                    RGT, 0,  5,  5,   8, ENTRY, 0, 0),  // 2
+    F( 0,  0, "",                                    RGT, 0,  5, 14,   8, ENTRY, 0, 0),  // 3
     F( 0,  0, "",                                    NUM, 0,  5, 23,   3, ENTRY, 0, 0),  // 4
     F( 0,  0, "",                                    NUM, 0,  5, 27,   7, ENTRY, 0, 0),  // 5
     F( 0,  0, "",                                    NUM, 0,  5, 35,   7, ENTRY, 0, 0),  // 6
@@ -48,9 +48,9 @@ field_item screen_26_fields[] = {
     F( 0,  0, "",                                    NUM, 0,  5, 53,   8, ENTRY, 0, 0),  // 8
     F( 0,  0, "",                                    NUM, 0,  5, 62,   8, ENTRY, 0, 0),  // 9
     F( 0,  0, "",                                    NUM, 0,  5, 71,   8, ENTRY, 0, 0),  // 10
-    F( 0,  0, "",                                    TXT, 0,  6,  1,   3, ENTRY, 0, 0),  // 11 unit line 2: units
-    F( 0,  0, "",                                    TXT, 0,  6,  5,   8, ENTRY, 0, 0),  // 12
-    F( 0,  0, "",                                    TXT, 0,  6, 14,   8, ENTRY, 0, 0),  // 13
+    F( 0,  0, "",                                    RGT, 0,  6,  1,   3, ENTRY, 0, 0),  // 11 unit line 2: units
+    F( 0,  0, "",                                    RGT, 0,  6,  5,   8, ENTRY, 0, 0),  // 12
+    F( 0,  0, "",                                    RGT, 0,  6, 14,   8, ENTRY, 0, 0),  // 13
     F( 0,  0, "",                                    NUM, 0,  6, 23,   3, ENTRY, 0, 0),  // 14
     F( 0,  0, "",                                    NUM, 0,  6, 27,   7, ENTRY, 0, 0),  // 15
     F( 0,  0, "",                                    NUM, 0,  6, 35,   7, ENTRY, 0, 0),  // 16
@@ -58,9 +58,9 @@ field_item screen_26_fields[] = {
     F( 0,  0, "",                                    NUM, 0,  6, 53,   8, ENTRY, 0, 0),  // 18
     F( 0,  0, "",                                    NUM, 0,  6, 62,   8, ENTRY, 0, 0),  // 19
     F( 0,  0, "",                                    NUM, 0,  6, 71,   8, ENTRY, 0, 0),  // 20
-    F( 0,  0, "",                                    TXT, 0,  7,  1,   3, ENTRY, 0, 0),  // 21 unit line 3: units
-    F( 0,  0, "",                                    TXT, 0,  7,  5,   8, ENTRY, 0, 0),  // 22
-    F( 0,  0, "",                                    TXT, 0,  7, 14,   8, ENTRY, 0, 0),  // 23
+    F( 0,  0, "",                                    RGT, 0,  7,  1,   3, ENTRY, 0, 0),  // 21 unit line 3: units
+    F( 0,  0, "",                                    RGT, 0,  7,  5,   8, ENTRY, 0, 0),  // 22
+    F( 0,  0, "",                                    RGT, 0,  7, 14,   8, ENTRY, 0, 0),  // 23
     F( 0,  0, "",                                    NUM, 0,  7, 23,   3, ENTRY, 0, 0),  // 24
     F( 0,  0, "",                                    NUM, 0,  7, 27,   7, ENTRY, 0, 0),  // 25
     F( 0,  0, "",                                    NUM, 0,  7, 35,   7, ENTRY, 0, 0),  // 26
@@ -68,9 +68,9 @@ field_item screen_26_fields[] = {
     F( 0,  0, "",                                    NUM, 0,  7, 53,   8, ENTRY, 0, 0),  // 28
     F( 0,  0, "",                                    NUM, 0,  7, 62,   8, ENTRY, 0, 0),  // 29
     F( 0,  0, "",                                    NUM, 0,  7, 71,   8, ENTRY, 0, 0),  // 30
-    F( 0,  0, "",                                    TXT, 0,  8,  1,   3, ENTRY, 0, 0),  // 31 unit line 4: units
-    F( 0,  0, "",                                    TXT, 0,  8,  5,   8, ENTRY, 0, 0),  // 32
-    F( 0,  0, "",                                    TXT, 0,  8, 14,   8, ENTRY, 0, 0),  // 33
+    F( 0,  0, "",                                    RGT, 0,  8,  1,   3, ENTRY, 0, 0),  // 31 unit line 4: units
+    F( 0,  0, "",                                    RGT, 0,  8,  5,   8, ENTRY, 0, 0),  // 32
+    F( 0,  0, "",                                    RGT, 0,  8, 14,   8, ENTRY, 0, 0),  // 33
     F( 0,  0, "",                                    NUM, 0,  8, 23,   3, ENTRY, 0, 0),  // 34
     F( 0,  0, "",                                    NUM, 0,  8, 27,   7, ENTRY, 0, 0),  // 35
     F( 0,  0, "",                                    NUM, 0,  8, 35,   7, ENTRY, 0, 0),  // 36
@@ -78,8 +78,8 @@ field_item screen_26_fields[] = {
     F( 0,  0, "",                                    NUM, 0,  8, 53,   8, ENTRY, 0, 0),  // 38
     F( 0,  0, "",                                    NUM, 0,  8, 62,   8, ENTRY, 0, 0),  // 39
     F( 0,  0, "",                                    NUM, 0,  8, 71,   8, ENTRY, 0, 0),  // 40
-    F( 0,  0, "",                                    NUM, 0, 10,  1,   3, ENTRY, 0, 0),  // 41 units
-    F( 0,  0, "",                                    NUM, 0, 10, 23,   3, ENTRY, 0, 0),  // 42 vacant
+    F( 0,  0, "",                                    TXT, 0, 10,  1,   3, ENTRY, 0, 0),  // 41 units
+    F( 0,  0, "",                                    TXT, 0, 10, 23,   3, ENTRY, 0, 0),  // 42 vacant
     F( 0,  0, "",                                    NUM, 0, 10, 43,   9, ENTRY, 0, 0),  // 43 actual rents
     F( 0,  0, "",                                    NUM, 0, 10, 71,   8, ENTRY, 0, 0),  // 44 estimated rents
     F(12,  2, "Other monthly income (itemize):",     TXT, 0, 12, 34,  30, ENTRY, 0, 0),  // 45

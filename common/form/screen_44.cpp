@@ -1,15 +1,16 @@
-// Screen 44: stand-in rows until the screen is laid out (form-b).
+// Screen 44 (BE-2: reconciliation of rental data 4 to 6, continued)
 #include "common/form/screens.h"
 
 const page_frame screen_44_frame = {1, 0, 23, 79};
-const bool screen_44_placeholder = true;
+const bool screen_44_placeholder = false;
 
 label_item screen_44_labels[] = {
+    L( 3,  2, "COMMENTS ON COMPARABLE RENTAL DATA 4 TO 6 (CONTINUED)", 4),
     END_LABELS,
 };
 
 field_item screen_44_fields[] = {
-    //  prompt    text  kind  st  value    len  colour  dec  layout
-    F(1, 0, "", TXT, 0, 1, 0, 1, ENTRY, 0, 0),
+    // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
+    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // 1
     END_FIELDS,
 };

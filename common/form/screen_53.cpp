@@ -137,17 +137,17 @@ field_item screen_53_fields[] = {
     F( 0,  0, "",            TXT, 0, 17, 39,   7, ENTRY,  2, 0), // 88 line 30
     F( 0,  0, "",            TXT, 0, 17, 47,   7, ENTRY,  2, 0), // 89
     F( 0,  0, "",            TXT, 0, 17, 55,  14, ENTRY,  0, 0), // 90
-    F(19,  2, "F-First:",    TXT, 0, 19, 11,   1, ENTRY,  0, 0), // 91
-    F(19, 14, "S-Second:",   TXT, 0, 19, 24,   1, ENTRY,  0, 0), // 92
-    F(19, 27, "O-Other:",    TXT, 0, 19, 36,   1, ENTRY,  0, 0), // 93
-    F(19, 40, "B-Basement:", TXT, 0, 19, 52,   1, ENTRY,  0, 0), // 94
-    F(19, 55, "G-Garage:",   TXT, 0, 19, 65,   1, ENTRY,  0, 0), // 95
+    F(19,  2, "F-First:",    CHK, 0, 19, 11,   1, ENTRY,  0, 0), // 91
+    F(19, 14, "S-Second:",   CHK, 0, 19, 24,   1, ENTRY,  0, 0), // 92
+    F(19, 27, "O-Other:",    CHK, 0, 19, 36,   1, ENTRY,  0, 0), // 93
+    F(19, 40, "B-Basement:", CHK, 0, 19, 52,   1, ENTRY,  0, 0), // 94
+    F(19, 55, "G-Garage:",   CHK, 0, 19, 65,   1, ENTRY,  0, 0), // 95
     F( 0,  0, "",            DSP, 0, 13, 73,   1, FILLED, 0, 0), // 96 not used
     F( 0,  0, "",            DSP, 0, 14, 73,   1, FILLED, 0, 0), // 97
     F( 0,  0, "",            DSP, 0, 15, 73,   1, FILLED, 0, 0), // 98
     F( 0,  0, "",            DSP, 0, 16, 73,   1, FILLED, 0, 0), // 99
     F( 0,  0, "",            DSP, 0, 17, 73,   1, FILLED, 0, 0), // 100
-    F(19, 68, "GLA:",        TXT, 0, 19, 73,   1, ENTRY,  0, 0), // 101
+    F(19, 68, "GLA:",        CHK, 0, 19, 73,   1, ENTRY,  0, 0), // 101
     F( 0,  0, "",            CMP, 0, 20,  2,   9, FILLED, 0, 0), // 102 line area
     F( 0,  0, "",            CMP, 0, 21,  2,   9, FILLED, 0, 0), // 103 total area
     F( 0,  0, "",            CMP, 0, 20, 14,   9, FILLED, 0, 0), // 104

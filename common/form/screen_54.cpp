@@ -20,7 +20,7 @@ field_item screen_54_fields[] = {
     F( 3, 56, "Order date:",           TXT, 0,  3, 68,  10, ENTRY,  0, 0), // 3
     F( 4,  2, "Client ref./case No.:", TXT, 0,  4, 24,  20, ENTRY,  0, 0), // 4
     F( 4, 46, "Client P.O. No.:",      TXT, 0,  4, 63,  15, ENTRY,  0, 0), // 5
-    F( 5,  2, "Report description:",   TXT, 0,  5, 22,  40, ENTRY,  0, 0), // 6
+    F( 5,  2, "Report description:",   TXT, 0,  5, 22,  56, ENTRY,  0, 0), // 6
     F( 7,  2, "1.",                    TXT, 0,  7,  5,  45, ENTRY,  0, 0), // 7
     F( 7, 56, "$",                     NUM, 0,  7, 58,  10, ENTRY,  2, 0), // 8
     F( 8,  2, "2.",                    TXT, 0,  8,  5,  45, ENTRY,  0, 0), // 9
@@ -37,10 +37,10 @@ field_item screen_54_fields[] = {
     F(14, 40, "Less Amount Paid:",     NUM, 0, 14, 58,  10, ENTRY,  2, 0), // 20
     F( 0,  0, "",                      CMP, 0, 15, 58,  10, FILLED, 2, 0), // 21
     F(17,  2, "Federal ID:",           TXT, 0, 17, 14,  15, ENTRY,  0, 0), // 22
-    F(18,  2, "Terms:",                TXT, 0, 18,  9,  40, ENTRY,  0, 0), // 23
-    F(19,  2, "Remarks:",              TXT, 0, 19, 11,  60, ENTRY,  0, 0), // 24
-    F( 0,  0, "",                      TXT, 0, 20, 11,  60, ENTRY,  0, 0), // 25
-    F(21,  2, "Borrower:",             TXT, 0, 21, 12,  35, ENTRY,  0, 0), // 26
+    F(18,  2, "Terms:",                TXT, 0, 18,  9,  69, ENTRY,  0, 0), // 23
+    F(19,  2, "Remarks:",              TXT, 0, 19, 11,  67, ENTRY,  0, 0), // 24
+    F( 0,  0, "",                      TXT, 0, 20, 11,  67, ENTRY,  0, 0), // 25
+    F(21,  2, "Borrower:",             TXT, 0, 21, 12,  66, ENTRY,  0, 0), // 26
     F( 0,  0, "",                      HID, 0, 22,  0,  80, ENTRY,  0, 0), // 27 invoice line 1
     F( 0,  0, "",                      HID, 0, 22,  0,  80, ENTRY,  0, 0), // 28 invoice line 2
     F( 0,  0, "",                      HID, 0, 22,  0,  80, ENTRY,  0, 0), // 29 invoice line 3

@@ -9,9 +9,8 @@ cp -R "$RPT_SOURCE/office" "$S/office"
 mkdir "$S/bin"
 ln -s "$RPT_BUILD/selector" "$S/bin/selector"
 ln -s "$RPT_BUILD/rptentry" "$S/bin/rptentry"
-printf '"smith" Enter\n' >"$S/1.keys"
-printf 'Shift-F1 dump A dump PgDn dump F3\n' >"$S/2.keys"
-ZUNDER_BIN=$S/bin RPT_KEYSCRIPTS=$S/1.keys:$S/2.keys RPT_SCREENDUMP=$S/dump RPT_SCREENDUMP_ATTRS=1 \
+printf '"smith" Enter\nShift-F1 dump A dump PgDn dump F3\n' >"$S/keys"
+ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/pos RPT_SCREENDUMP=$S/dump RPT_SCREENDUMP_ATTRS=1 \
   timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/log" 2>&1 || { cat "$S/log"; exit 1; }
 # The three menu screens; the exit screen and the selector's are not part of it.
 awk '/^=== screen$/ { k++ } k <= 3' "$S/dump" >"$S/menus.txt"

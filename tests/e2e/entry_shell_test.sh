@@ -16,16 +16,12 @@ make_bin() {
   rm -rf "$S/bin"; mkdir "$S/bin"
   for pair in "$@"; do ln -s "$RPT_BUILD/${pair#*=}" "$S/bin/${pair%%=*}"; done
 }
-# run TAG SCRIPT... : one key script per program run, in order.
+# run TAG KEYS... : the keys of each program run in turn, one shared script.
 run() {
   local tag=$1; shift
-  local list="" i=0
-  for keys in "$@"; do
-    i=$((i + 1)); printf '%s\n' "$keys" >"$S/$tag.$i.keys"
-    list=${list:+$list:}$S/$tag.$i.keys
-  done
-  rm -f "$S/$tag.dump"
-  ZUNDER_BIN=$S/bin RPT_KEYSCRIPTS=$list RPT_SCREENDUMP=$S/$tag.dump \
+  printf '%s\n' "$@" >"$S/$tag.keys"
+  rm -f "$S/$tag.dump" "$S/$tag.pos"
+  ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/$tag.keys RPT_KEYSCRIPT_POSITION=$S/$tag.pos RPT_SCREENDUMP=$S/$tag.dump \
     timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/$tag.log" 2>&1 || fail "$tag: zunder: $(cat "$S/$tag.log")"
 }
 # screen N of a dump file
@@ -105,8 +101,8 @@ rm "$S/office/ADDENDA/DEFAULTS.XYA"
 rm -f "$S/probe.log"
 printf '0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run print '"smith" Enter' "F1 Alt-P"
-has "$S/probe.log" 'SMITH.XYZ|slot2=C:\BIN\rptentry.exe SMITH.XYZ' print
-head -1 "$S/probe.log" | grep -qi '^rptprint' || fail "print: $(cat "$S/probe.log")"
+# The office's program table names the programs without a folder.
+head -1 "$S/probe.log" | grep -q '^rptprint.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|' || fail "print: $(cat "$S/probe.log")"
 has "$S/print.dump" "Loading Print Program..." print
 
 # Byte 818 zero: "selko.exe" in slot 1, slot 2 left as it was.

@@ -109,6 +109,8 @@ TEST_F(FieldNumber, NotANumberFillsWithAsterisks) {
     EXPECT_EQ(fmt(-std::numeric_limits<double>::infinity(), 5, 2), "*****");
     EXPECT_EQ(fmt(std::numeric_limits<double>::quiet_NaN(), 3, 0), "***");
     EXPECT_EQ(fmt(1e300, 6, 0), "******");
+    EXPECT_EQ(fmt(1e307, 6, 2), "******");  // scaling for the decimals overflows
+    EXPECT_EQ(fmt(-1e307, 8, 8), "********");
 }
 
 TEST_F(FieldNumber, NotationOfTheLastTextReadIsKept) {

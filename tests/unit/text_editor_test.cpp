@@ -134,6 +134,20 @@ TEST_F(Editor, InsTogglesTheSettingsByteAndTheStatusLine) {
     EXPECT_EQ(colours(24, 1, 8), "11111111");
 }
 
+TEST_F(Editor, InsertModeLivesInTheLoaderBlock) {
+    std::array<uint8_t, lb::block_size> block{};
+    block[lb::at(lb::insert_mode)] = 1;
+    attach_loader_block(block);
+    loader_block.settings = block.data() + lb::settings;
+    bind_editor_settings(nullptr);
+    one_row(10, "ab");
+    keys_in({key::ins, 'X', key::enter});
+    EXPECT_EQ(std::string(edit_text(0, 0)), "Xb");
+    EXPECT_EQ(block[lb::at(lb::insert_mode)], 0);
+    loader_block.settings = nullptr;
+    detach_loader_block();
+}
+
 TEST_F(Editor, ModeTextAtTheStart) {
     one_row(10, "");
     keys_in({key::enter});
@@ -462,6 +476,53 @@ TEST_F(Editor, DocumentsKeysGoThroughTheSequenceMachine) {
     EXPECT_EQ(pushed(), key::enter);
 }
 
+// Scraps: Shift-F6, a number, Enter inserts the scraps at the caret; the
+// editor lays the text out again and puts the caret after them.
+struct fake_scraps {
+    static inline int state = 0;
+    static int step(key_code* key) {
+        if (state == 0) {
+            state = 1;
+            *key = '~';
+            return 0;
+        }
+        state = 0;
+        return *key == key::enter ? 1 : 4;
+    }
+    static int active() { return state != 0; }
+    static int chosen() { return 3; }
+    static void erase() {
+        backspace_char(text_field.text_buffer.data(), text_field.caret.index);
+        prev_text_cell();
+        --text_field.caret.index;
+    }
+    static int insert() {
+        insert_char('Y', text_field.text_buffer.data(), text_field.caret.index);
+        insert_char('X', text_field.text_buffer.data(), text_field.caret.index);
+        return 2;
+    }
+    static int mark(int index) { return index == 0; }
+};
+
+TEST_F(Editor, ScrapsAreInsertedAtTheCaret) {
+    fake_scraps::state = 0;
+    editor_hooks.documents_key_step = fake_scraps::step;
+    editor_hooks.documents_sequence_active = fake_scraps::active;
+    editor_hooks.chosen_number = fake_scraps::chosen;
+    editor_hooks.erase_key_echo = fake_scraps::erase;
+    editor_hooks.insert_or_save_scraps = fake_scraps::insert;
+    text_field.is_scrap_mark = fake_scraps::mark;
+    std::array<char, 21> value{};
+    bind_edit_field("AA-1-1", value.data(), 20, one_row_layout(20, 3, 5));
+    one_row(20, "abcd");
+    keys_in({key::shift_f6, key::enter, key::enter});
+    EXPECT_EQ(std::string(edit_text(2, 0)), "abXYcd");
+    EXPECT_EQ(text_field.caret.index, 4);
+    EXPECT_EQ(pushed(), key::enter);
+    EXPECT_EQ(cells(3, 5, 7), "abXYcd_");
+    EXPECT_EQ(colours(3, 5, 7), "5777776");   // the character at a scrap mark
+}
+
 // Random typing into every text field of a fixture page (a field list with one
 // field per layout row, the 936-character field among them, and one-row text,
 // number and right-text fields), entered the way the page engine enters them:
@@ -487,24 +548,26 @@ std::vector<field_item> fixture_page() {
 // Typing runs either slower than the display (every redisplay completes) or
 // ahead of it (a key is always waiting: redisplays stop early and the caret's
 // row is shown provisionally until a caret key finishes the display).
-struct RandomTyping : Editor, ::testing::WithParamInterface<int> {};
+struct RandomTyping : Editor, ::testing::WithParamInterface<int> {
+    std::mt19937 rng{20260101};
 
-TEST_P(RandomTyping, StaysInsideEveryField) {
-    keyq.after = GetParam();
-    const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
-                                key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
-                                kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
-                                key::tab,    key::pgdn};
-    std::mt19937 rng(20260101);
-    editor_hooks.today = [](int* y, int* m, int* d) { *y = 1992, *m = 7, *d = 4; };
-    const std::vector<field_item> page = fixture_page();
-    for (size_t f = 0; f < page.size(); ++f) {
-        const field_item& field = page[f];
-        SCOPED_TRACE(testing::Message() << "field " << f << " layout " << int(field.layout) << " length " << field.length);
+    void SetUp() override {
+        Editor::SetUp();
+        keyq.after = GetParam();
+        editor_hooks.today = [](int* y, int* m, int* d) { *y = 1992, *m = 7, *d = 4; };
+    }
+
+    // Rounds of random keys into one field, entered again after every key that
+    // leaves it; the last round ends with a word longer than the field.
+    void type_randomly(const field_item& field, int rounds, int keys_per_round) {
+        const key_code editing[] = {key::left,   key::right, key::up,     key::down,      key::home,
+                                    key::end,    key::del,   key::backspace, key::ctrl_left, key::ctrl_right,
+                                    kc::ctrl_t,  key::ins,   kc::alt_t,   kc::ctrl_y,     key::enter,
+                                    key::tab,    key::pgdn};
         std::string value;
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             keyq.words.clear();
-            for (int i = 0; i < 300; ++i) {
+            for (int i = 0; i < keys_per_round; ++i) {
                 if (rng() % 4 != 0) {
                     const int r = static_cast<int>(rng() % 100);
                     keyq.words.push_back(static_cast<key_code>(r < 20 ? ' ' : r < 25 ? '-' : 33 + r % 94));
@@ -512,8 +575,7 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
                     keyq.words.push_back(editing[rng() % std::size(editing)]);
                 }
             }
-            // Long words and a field filled past its end.
-            if (round == 3)
+            if (round == rounds - 1)
                 for (int i = 0; i < field.length + 30; ++i) keyq.words.push_back('w');
             keyq.words.push_back(key::esc);
             int caret = 0;
@@ -536,6 +598,7 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
                     if (t.size() * 2 <= field.length) {
                         ASSERT_EQ(shown, t);
                     }
+                    // The caret's cell shows the character at the caret's index.
                     const text_caret& c = text_field.caret;
                     if (c.pair < text_field.pair_count && c.index < static_cast<int>(t.size())) {
                         ASSERT_EQ(static_cast<char>(video::at(c.row, c.col).ch), t[static_cast<size_t>(c.index)])
@@ -550,6 +613,35 @@ TEST_P(RandomTyping, StaysInsideEveryField) {
             ASSERT_LE(value.size(), field.length);
         }
     }
+};
+
+TEST_P(RandomTyping, StaysInsideEveryFieldOfTheFixturePage) {
+    const std::vector<field_item> page = fixture_page();
+    for (size_t f = 0; f < page.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << "field " << f << " layout " << int(page[f].layout));
+        type_randomly(page[f], 4, 300);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The same over every typed field (text, number, adjustment, right text) of
+// every screen of the form whose rows are its own.
+TEST_P(RandomTyping, StaysInsideEveryTypedFieldOfTheForm) {
+    int typed = 0;
+    for (int s = 0; s < screen_count; ++s) {
+        const screen_layout& screen = screen_layouts[s];
+        if (screen.placeholder || !screen.fields) continue;
+        for (const field_item* f = screen.fields; !f->is_end(); ++f) {
+            const field_kind kind = f->kind();
+            if (kind != kind_text && kind != kind_number && kind != kind_adjustment && kind != kind_right) continue;
+            if (f->length == 0) continue;
+            SCOPED_TRACE(testing::Message() << "screen " << s + 1 << " item " << f - screen.fields + 1);
+            type_randomly(*f, 2, 60);
+            if (HasFatalFailure()) return;
+            ++typed;
+        }
+    }
+    EXPECT_GT(typed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RandomTyping, ::testing::Values(1 << 30, 0));

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/keyboard.h"
+#include "common/loader_block.h"
+#include "common/memory.h"
+#include "platform/dos.h"
+#include "platform/keys.h"
+#include "print/pak_interpreter.h"
+#include "print/pak_reader.h"
+#include "print/print_state.h"
+#include "print/printer_config.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ended : std::runtime_error {
+    int code;
+    std::string text;
+    ended(int c, const char* t) : std::runtime_error("ended"), code(c), text(t ? t : "") {}
+};
+void throwing_exit(int code, const char* text) { throw ended(code, text); }
+
+// What the interpreter sent: printed pages as "[P n]" and bytes as they came.
+std::string output;
+int opened = 0, closed = 0, jobs_started = 0, jobs_ended = 0, queue_saves = 0;
+struct process_end {};
+
+struct Interpreter : ::testing::Test {
+    fs::path root;
+    std::array<uint8_t, lb::block_size> image{};
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("pak-run-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "PAK");
+        dos::reset();
+        ASSERT_TRUE(dos::map_drive('C', root.string(), false));
+        dos::set_drive(2);
+        set_text(lb::path_drive(PAKPATH), lb::drive_width, "C:");
+        set_text(lb::path_dir(PAKPATH), lb::dir_width, "\\PAK\\");
+        image[lb::marker] = lb::marker_value;
+        attach_loader_block(image);
+        loader_block.settings = image.data() + lb::settings;
+        set_exit_routine(throwing_exit);
+        keys::set_end_of_input_handler([] {});
+        keys::set_source(nullptr);
+        clear_pushed_keys();
+        reset_print_state();
+        clear_pak_table();
+        pak_io = pak_reader_state{};
+        pak_io.kind_count = 4;
+        pak_io.feed_count = 2;
+        paper = paper_tables{};
+        paper.printer_count = 2;
+        paper.pconfig[1] = {1, 0, 0, 2, "Dot", "LPT1"};
+        paper.pconfig[2] = {2, 1, 1, 3, "Laser", "LPT2"};
+        pstate.current_printer = 1;
+        pstate.auto_printer = 'F';
+        pstate.report_name = "SMITH.XYZ";
+        output.clear();
+        opened = closed = jobs_started = jobs_ended = queue_saves = 0;
+        run_hooks = pak_run_hooks{};
+        run_hooks.mappage = [](int page) { output += "[P" + std::to_string(page) + "]"; return page >= 1 && page <= 6; };
+        run_hooks.prtstr = [](const std::string& b) { output += b; };
+        run_hooks.prtopen = [] { ++opened; };
+        run_hooks.prtclose = [] { ++closed; };
+        run_hooks.start_job = [] { ++jobs_started; };
+        run_hooks.end_job = [] { ++jobs_ended; };
+        run_hooks.save_for_queue = [] { ++queue_saves; return 0; };
+        run_hooks.end_process = [](int) { throw process_end{}; };
+    }
+    void TearDown() override {
+        run_hooks = pak_run_hooks{};
+        loader_block.settings = nullptr;
+        detach_loader_block();
+        set_exit_routine(nullptr);
+        keys::set_end_of_input_handler(nullptr);
+        dos::reset();
+        fs::remove_all(root);
+    }
+    void set_text(size_t off, size_t width, const char* text) {
+        std::memset(image.data() + off, 0, width);
+        std::memcpy(image.data() + off, text, std::strlen(text));
+    }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(root / name, std::ios::binary) << text;
+        return "C:\\" + name;
+    }
+    // Runs a PAK of the given blocks and returns what reached the printer.
+    std::string run(const std::string& blocks) {
+        const std::string name = write("R.PAK", "V 071387\nT Run\n" + blocks);
+        propak(name, -1, 0, 0, 0);
+        return output;
+    }
+};
+
+std::string block(const std::string& numbers, const std::string& commands, const std::string& name = "B") {
+    return "T " + name + "\nN " + numbers + "\n" + commands + "*\n";
+}
+
+TEST_F(Interpreter, CopiesPagesAndJumps) {
+    EXPECT_EQ(run(block("1 3 0 0 0", "C \"x\"\n")), "xxx");
+    output.clear();
+    // A jump into another block runs it from the label once, then the blocks after it.
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nG THERE\nC \"never\"\n") +
+                  block("2 2 0 0 0", "C \"b\"\n: THERE\nC \"c\"\n") + block("3 1 0 0 0", "P 4\n")),
+              "ac[P4]");
+    output.clear();
+    EXPECT_THROW(run(block("1 1 0 0 0", "G NOWHERE\n")), ended);
+}
+
+TEST_F(Interpreter, PrinterKindMasks) {
+    const std::string b = block("1 1 0 0 0", "C3 \"k3\"\nC2 \"k2\"\nC \"all\"\nC/1 \"feed1\"\n");
+    EXPECT_EQ(run(b), "k2all");
+    output.clear();
+    pstate.current_printer = 2;
+    EXPECT_EQ(run(b), "k3allfeed1");
+}
+
+TEST_F(Interpreter, FileTestsAndComparisons) {
+    write("HERE.TXT", "x");
+    struct { std::string line; std::string out; } cases[] = {
+        {"I \"Y\" \"C:\\HERE.TXT\" \"L\"", "j"},    // Y jumps when the file exists
+        {"I \"Y\" \"C:\\NONE.TXT\" \"L\"", "s"},
+        {"I \"N\" \"C:\\NONE.TXT\" \"L\"", "j"},    // N jumps when it does not
+        {"I \"N\" \"C:\\HERE.TXT\" \"L\"", "s"},
+        {"I \"?\" \"C:\\HERE.TXT\" \"L\"", "j"},
+        {"J \"N\" \"abc\" \"==\" \"ABC\" \"L\"", "j"},
+        {"J \"Y\" \"abc\" \"==\" \"ABC\" \"L\"", "s"},
+        {"J \"Y\" \"ab\" \"==\" \"abc\" \"L\"", "j"},
+        {"J \"Y\" \"ab\" \"!=\" \"abc\" \"L\"", "s"},
+    };
+    for (const auto& c : cases) {
+        output.clear();
+        EXPECT_EQ(run(block("1 1 0 0 0", c.line + "\nC \"s\"\nG END\n: L\nC \"j\"\n: END\n")), c.out) << c.line;
+    }
+    EXPECT_THROW(run(block("1 1 0 0 0", "I \"Y\" \"x\"\n")), ended);
+    EXPECT_THROW(run(block("1 1 0 0 0", "J \"Y\" \"a\" \"<>\" \"b\" \"L\"\n: L\n")), ended);
+}
+
+TEST_F(Interpreter, CopiesLoop) {
+    for (int copies : {1, 3}) {
+        output.clear();
+        pstate.copies_count = copies;
+        EXPECT_EQ(run(block("1 1 0 0 0", ": TOP\nC \"p\"\nL TOP\nC \"|\"\n")), std::string(copies, 'p') + "|");
+    }
+}
+
+TEST_F(Interpreter, ExitCommand) {
+    try {
+        run(block("1 1 0 0 0", "X 0\n"));
+        FAIL();
+    } catch (const ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    try {
+        run(block("1 1 0 0 0", "X 3 \"Done\"\n"));
+        FAIL();
+    } catch (const ended& e) {
+        EXPECT_EQ(e.code, 3);
+        EXPECT_EQ(e.text, "Done");
+    }
+}
+
+TEST_F(Interpreter, OutputSwitchAndUndefinedPage) {
+    run(block("1 1 0 0 0", "D OUT.PRN\nC \"x\"\nD\n"));
+    EXPECT_EQ(pstate.output_override, "");
+    EXPECT_EQ(jobs_ended, 1);      // only when leaving the printer's own output
+    EXPECT_EQ(jobs_started, 1);    // back on the printer's own output
+    EXPECT_EQ(opened, 2);
+    output.clear();
+    EXPECT_EQ(run(block("1 1 0 0 0", "P 9\nC \"after\"\n")), "[P9]");
+    EXPECT_EQ(pstate.stop_flag, 1);
+}
+
+TEST_F(Interpreter, QueueHandOffRunsTheQueuePakOnce) {
+    std::ofstream(root / "PAK" / "2-4-Q.PAK") << "V 071387\nT Queue\n" + block("1 1 0 0 0", "C \"queued\"\n");
+    pstate.st.queue_f = 'N';
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"printed\"\n")), "queued");
+    EXPECT_EQ(queue_saves, 1);
+    EXPECT_EQ(pstate.stateline[0], 'Q');
+    EXPECT_EQ(in_queue_handoff, 0);
+    EXPECT_EQ(*pak_table[0].name, "B");   // the requested PAK is loaded again
+}
+
+TEST_F(Interpreter, ProgramsRunDirectlyOrChain) {
+    const std::string fail = write("FAIL.SH", "#!/bin/sh\nexit 1\n");
+    fs::permissions(root / "FAIL.SH", fs::perms::owner_all);
+    pstate.st.spawn_f = 'N';
+    EXPECT_EQ(run(block("1 1 0 0 0", "W C:\\FAIL.SH\nC \"w\"\nZ C:\\FAIL.SH\nC \"z\"\n")), "w");
+    EXPECT_EQ(pstate.stop_flag, 1);
+    pstate.stop_flag = 0;
+    output.clear();
+    EXPECT_EQ(run(block("1 1 0 0 0", "W C:\\MISSING.EXE\nC \"w\"\n")), "");
+    pstate.stop_flag = 0;
+    // Chaining leaves the program's command in slot 1 and the restart in slot 2.
+    set_text(lb::slot2, lb::slot_size, "rptentry.exe SMITH");
+    pstate.st.spawn_f = 'F';
+    EXPECT_THROW(run(block("1 1 0 0 0", "C \"a\"\nR OTHER.EXE &FILE& x\n")), process_end);
+    EXPECT_EQ(block_text(lb::slot1, lb::slot_size), "OTHER.EXE SMITH x");
+    const std::string restart = block_text(lb::slot2, lb::slot_size);
+    EXPECT_EQ(restart.rfind("rptprint.exe SMITH.XYZ J", 0), 0u) << restart;
+    EXPECT_NE(restart.find(" rptentry.exe SMITH"), std::string::npos) << restart;
+    EXPECT_EQ(pstate.delete_print_data, 0);
+}
+
+TEST_F(Interpreter, FailedReplacementStopsTheRun) {
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nE C:\\LOG.TXT &NOSUCH&\nC \"b\"\n")), "a");
+    EXPECT_EQ(pstate.stop_flag, 1);
+    EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
+}
+
+TEST_F(Interpreter, ShellCommandsSeeValuesQuoted) {
+    pstate.output_override = "a;touch PWNED $(touch PWNED2) 'q'";
+    ::setenv("COMSPEC", "/bin/sh", 1);
+    run(block("1 1 0 0 0", "S printf %s &OUTDEV& > OUT.TXT\n"));
+    ::unsetenv("COMSPEC");
+    std::ifstream in(root / "OUT.TXT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, pstate.output_override);
+    EXPECT_FALSE(fs::exists(root / "PWNED"));
+    EXPECT_FALSE(fs::exists(root / "PWNED2"));
+    EXPECT_EQ(opened, 1);   // the printer output is opened again afterwards
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Interpreter, AppendAndDeleteFiles) {
+    run(block("1 1 0 0 0", "E C:\\LOG.TXT line one\nE C:\\LOG.TXT &FILE& two\n"));
+    std::ifstream in(root / "LOG.TXT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "line one\r\nSMITH two\r\n");
+    run(block("1 1 0 0 0", "K C:\\LOG.TXT\n"));
+    EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
+}
+
+TEST_F(Interpreter, StopKeyEndsTheRun) {
+    keys::queue_source q;
+    q.words = {'x', 'p', 'Y'};
+    keys::set_source(&q);
+    pstate.printer.slot[9] = "C\x0C";
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nC \"b\"\n")), "\x0C");
+    EXPECT_EQ(pstate.stop_flag, 1);
+    keys::set_source(nullptr);
+}
+
+}  // namespace
