@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "addenda/addenda_test_support.h"
 #include "common/form/form_pages.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
@@ -18,16 +19,11 @@
 #include "entry/menus.h"
 #include "entry/page_driver.h"
 #include "entry/shell.h"
+#include "platform/dos.h"
 #include "platform/keys.h"
 #include "tests/support/store_fixture.h"
 
 namespace {
-
-std::string row_text(int row) {
-    std::string s;
-    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
 
 // One visit of the scripted page engine.
 struct visit {
@@ -401,6 +397,70 @@ TEST_F(PopupMenu, WindowAfterEndAndHome) {
     EXPECT_THROW(popup_menu(18, 2, 63, 23, "T", few.ptrs.data(), 3), store_test::program_exit);
     EXPECT_EQ(first_shown(), "item 0");
     reset_window_stack();
+}
+
+using ExitWarning = shell_fixture;
+
+TEST_F(ExitWarning, AnswersAndTheSaveBehindF3) {
+    struct row {
+        std::vector<uint16_t> keys;
+        int result;
+    };
+    const row rows[] = {
+        {{word('x'), word('y')}, 1}, {{word('N')}, 0}, {{key::enter}, 0}, {{word('Y')}, 1},
+    };
+    for (const row& r : rows) {
+        keyboard.words.assign(r.keys.begin(), r.keys.end());
+        EXPECT_EQ(exit_warning(), r.result);
+        EXPECT_EQ(window_level(), -1);
+    }
+    // F3 saves first; a report that cannot be written is offered again, and
+    // after Abort the user stays.
+    entry.report_name = "R.XYZ";
+    type({key::f3, word('a')});
+    EXPECT_EQ(exit_warning(), 0);
+    EXPECT_EQ(row_text(23).find("Error writing"), std::string::npos);   // the prompt is cleared
+    dos::reset();
+    dos::map_drive('C', dir, false);
+    dos::set_drive(2);
+    set_block_text(lb::path_drive(DATPATH), lb::drive_width, "C:");
+    set_block_text(lb::path_dir(DATPATH), lb::dir_width, "\\");
+    type({key::f3});
+    EXPECT_EQ(exit_warning(), 1);
+    EXPECT_EQ(store_test::read_bytes(path("R.XYZ")).size(), report_size());
+    dos::reset();
+}
+
+struct AddendumList : shell_fixture {
+    void SetUp() override {
+        shell_fixture::SetUp();
+        reset_line_store();
+        bind_section_cache();
+        alloc_line_buffer();
+        ASSERT_TRUE(create_addenda_swap_file(dir, "R"));
+    }
+    void TearDown() override {
+        reset_line_store();
+        shell_fixture::TearDown();
+    }
+};
+
+TEST_F(AddendumList, MarksSectionsWithTextOfTheirOwn) {
+    put_lines(1, {{"DEFAULT TEXT", line_default_text}});
+    put_lines(2, {{"", 0}, {"DEFAULT TEXT", line_default_text}});
+    put_lines(3, {{"My own text", 0}});
+    put_lines(20, {{"Far section", 0}});   // the other group
+    mark_addendum_sections();
+    EXPECT_EQ(addendum_list_texts[0][1], ' ');
+    EXPECT_EQ(addendum_list_texts[1][1], ' ');
+    EXPECT_EQ(addendum_list_texts[2][1], '*');
+    EXPECT_EQ(addendum_list_texts[3][1], '*');
+    EXPECT_EQ(addendum_list_texts[20][1], '*');
+    EXPECT_EQ(addendum_list_texts[21][1], ' ');
+    // The list shows the texts from their mark, and Esc leaves it.
+    type({key::esc});
+    addendum_sections_menu();
+    EXPECT_EQ(window_level(), -1);
 }
 
 using Shell = shell_fixture;
