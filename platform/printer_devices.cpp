@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <dirent.h>
+#include <strings.h>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -76,6 +78,29 @@ bool open_spooler(const std::string& command, sink& s, int& err) {
 
 }  // namespace
 
+bool file_host_path(std::string_view dos_name, std::string& host) {
+    const size_t cut = dos_name.find_last_of("\\/:");
+    const std::string name(cut == std::string_view::npos ? dos_name : dos_name.substr(cut + 1));
+    std::string folder(cut == std::string_view::npos ? std::string_view(".") : dos_name.substr(0, cut + 1));
+    if (folder.size() == 2 && folder[1] == ':') folder += '.';
+    if (name.empty() || name == "." || name == "..") return false;
+    dos::resolved where;
+    if (dos::resolve(folder, where) != 0 || where.host.empty()) return false;
+    host = where.host;
+    if (DIR* d = opendir(host.c_str())) {
+        std::string found = name;
+        while (dirent* e = readdir(d))
+            if (strcasecmp(e->d_name, name.c_str()) == 0) {
+                found = e->d_name;
+                break;
+            }
+        closedir(d);
+        host += "/" + found;
+        return true;
+    }
+    return false;
+}
+
 bool is_device_name(std::string_view name) {
     const std::string u = upper(name);
     for (const char* n : names)
@@ -101,13 +126,10 @@ bool open(std::string_view device, sink& s, int& err) {
     if (r.kind == "device") {
         host = r.target;
     } else {
-        dos::resolved where;
-        const int e = dos::resolve(r.target, where);
-        if (e != 0 || where.host.empty()) {
+        if (!file_host_path(r.target, host)) {
             err = ENOENT;
             return false;
         }
-        host = where.host;
         flags |= O_APPEND | O_CREAT;
     }
     s.shown = host;

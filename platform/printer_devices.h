@@ -33,6 +33,11 @@ struct sink {
     std::string shown;    // host path or command, for messages
 };
 
+// The host path of a DOS file name taken as a plain file, even when its name
+// looks like a device ("LPT1.TXT"): the folder resolved, the last name matched
+// without regard to case or kept as it is spelled. False when the folder is not there.
+bool file_host_path(std::string_view dos_name, std::string& host);
+
 // Opens the device; false with errno-style err when it cannot be.
 bool open(std::string_view device, sink& s, int& err);
 // Writes every byte; false with err on a failure (a spooler that went away

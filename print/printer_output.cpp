@@ -27,6 +27,16 @@ std::string stream_host;   // host path of the file, for the critical-error scre
 
 bool queue_on() { return std::toupper(pstate.st.queue_f & 0xFF) == 'N'; }
 
+// Lets go of the output without a word, before the error box ends the program.
+void drop_output() {
+    int err = 0;
+    if (pout.output_kind == 'H') printer_devices::close(device, err);
+    else if (stream) std::fclose(stream);
+    stream = nullptr;
+    pout.output_open = 0;
+    pout.output_kind = 0;
+}
+
 // One write through the device or the stream; a failure asks the
 // critical-error screen, which may retry it, before the error box ends the run.
 void write_out(const void* data, size_t n, const char* device_message, const char* stream_message) {
@@ -47,6 +57,7 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
                                                 dos::get_drive());
         if (a == critical_retry) continue;
         if (pstate.debug_mode && std::memchr(data, 0x1A, n)) warning("prt_fwrite() write error due to CTRL-Z in data");
+        drop_output();
         error("%s", is_device ? device_message : stream_message);
     }
 }
@@ -101,20 +112,9 @@ void prtopen() {
         if (!printer_devices::open(pout.name, device, err)) error("prtopen() open error");
         pout.output_kind = 'H';
     } else {
-        dos::resolved where;
+        // Any other name is a file, "LPT1.TXT" included.
         stream = nullptr;
-        if (dos::resolve(pout.name, where) == 0 && !where.host.empty()) {
-            stream_host = where.host;
-            stream = std::fopen(where.host.c_str(), "ab");
-        } else if (!where.device.empty()) {
-            // A device name with a path or an extension is still the device.
-            int err = 0;
-            pout.name = where.device;
-            if (!printer_devices::open(pout.name, device, err)) error("prtopen() open error");
-            pout.output_kind = 'H';
-            pout.output_open = 1;
-            return;
-        }
+        if (printer_devices::file_host_path(pout.name, stream_host)) stream = std::fopen(stream_host.c_str(), "ab");
         if (!stream) error("prtopen() fopen error");
         pout.output_kind = 'S';
     }
@@ -127,6 +127,7 @@ void prtclose() {
     pout.output_open = 0;
     if (pout.output_kind == 'H') {
         int err = 0;
+        pout.output_kind = 0;
         if (!printer_devices::close(device, err)) error("prtclose() close error");
     } else if (stream) {
         const int rc = std::fclose(stream);
@@ -164,9 +165,9 @@ int device_cooked_mode() { return pout.output_kind == 'H' && printer_devices::se
 
 int pbcopy(const std::string& spec) {
     const copy_spec c = parse_copy_spec(spec);
-    dos::resolved where;
+    std::string host;
     std::FILE* f = nullptr;
-    if (!c.file.empty() && dos::resolve(c.file, where) == 0 && !where.host.empty()) f = std::fopen(where.host.c_str(), "rb");
+    if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
     if (!f) {
         warning("bcopy(%s) Input file not found", c.file.c_str());
         return 1;
