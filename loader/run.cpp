@@ -153,6 +153,10 @@ int run_commands(loader_run& run, std::string command) {
         opt.set_env.emplace_back("ZUNDER_PRINTERS", printer_map_text(run.cfg));
         opt.set_env.emplace_back("ZUNDER_EMS_PAGES", std::to_string(run.cfg.ems_pages));
         opt.set_env.emplace_back("ZUNDER_HEAP", std::to_string(run.cfg.heap_budget));
+        // Developer mode of the print program only where the office set it up.
+        const std::string developer = developer_text(run.cfg);
+        if (developer.empty()) opt.unset_env.emplace_back("ZUNDER_DEVELOPER");
+        else opt.set_env.emplace_back("ZUNDER_DEVELOPER", developer);
         process::result r = process::run(host, argv, opt);
         if (r.started) ++run.programs_started;
         take_carried_dir();

@@ -148,6 +148,9 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"abbreviation 3", "abbreviation 13 = F \"Fair\"", "abbreviation rows are 1 to 12", true},
         {"ems_pages", "ems_pages = 4096", "ems_pages: \"4096\" is not a number from 0 to 2048", true},
         {"heap_budget", "", "missing entry \"heap_budget\"", false},
+        {"insert_mode", "insert_mode = 1\ndeveloper_code = AB1", "developer_code: \"AB1\" is not three letters", true},
+        {"insert_mode", "insert_mode = 1\ndeveloper_variable = RPT-DEV", "is not a variable name", true},
+        {"insert_mode", "insert_mode = 1\ndeveloper_shell = maybe", "neither yes nor no", true},
     };
     for (const row& r : rows) {
         int line = 0;
@@ -166,6 +169,22 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
     std::vector<std::string> problems = zunder::read_settings((root / "none.cfg").string(), s);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("cannot be read"), std::string::npos);
+}
+
+// The print program's developer mode exists only where the office sets it up.
+TEST_F(Loader, DeveloperSettingsAreOptional) {
+    int line = 0;
+    zunder::settings none;
+    ASSERT_TRUE(zunder::read_settings(variant("insert_mode", "insert_mode = 1", &line), none).empty());
+    EXPECT_EQ(zunder::developer_text(none), "");
+    zunder::settings s;
+    const std::string path =
+        variant("insert_mode", "insert_mode = 1\ndeveloper_code = qkx\ndeveloper_variable = RPT_DEV\ndeveloper_shell = yes", &line);
+    ASSERT_TRUE(zunder::read_settings(path, s).empty());
+    EXPECT_EQ(zunder::developer_text(s), "qkx\tRPT_DEV\tshell");
+    zunder::settings code_only;
+    ASSERT_TRUE(zunder::read_settings(variant("insert_mode", "insert_mode = 1\ndeveloper_code = ABC", &line), code_only).empty());
+    EXPECT_EQ(zunder::developer_text(code_only), "ABC\t\tnoshell");
 }
 
 TEST_F(Loader, FoldersTheSettingsNameMustExist) {
