@@ -66,5 +66,7 @@ struct menu_calls {
     void (*drawing_menu)() = nullptr;
     // The section editor opened from the list: buffer, section row, 1, -1.
     int (*open_addendum_section)(char* buffer, int section, int from_list, int line) = nullptr;
+    // Start-up after the drawing ("DRAW") or sketch ("KITE") program.
+    void (*bring_in_dimensions)(const char* word) = nullptr;
 };
 extern menu_calls menu_steps;

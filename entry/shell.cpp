@@ -1,8 +1,6 @@
 #include "entry/shell.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +12,6 @@
 #include "common/console.h"
 #include "common/custom_labels.h"
 #include "common/ems_cache.h"
-#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -25,6 +22,8 @@
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "platform/dos.h"
+#include "platform/ems.h"
+#include "platform/heap.h"
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
@@ -90,11 +89,13 @@ void bind_program() {
     set_idle_hook([] { idle_hook(); });
     bind_screen_table(load_table);
     screen_store.current_screen = current_page_screen;
+    screen_store.addenda_swap_size = addenda_swap_size;
+    screen_store.create_addenda_file = create_addenda_swap_file;
     bind_section_cache();
     memory_hooks hooks;
     hooks.ems_allocate_caches = ems_allocate_caches;
     hooks.ems_free_caches = ems_free_caches;
-    hooks.init_addendum_store = init_addendum_store;
+    hooks.init_addendum_store = alloc_line_buffer;
     hooks.create_swap_files = [](int space_check) {
         create_swap_files(space_check, report_host_path(), temp_host_dir());
     };
@@ -145,7 +146,7 @@ int open_report(const std::string& host_path) {
         if (report.header_read && loaded_signature_ok() && loaded_version() != report_version) {
             char text[80];
             std::snprintf(text, sizeof text, "First Run Maint to Convert Old %s File.", file_type_code().c_str());
-            exit_program(1, text);
+            exit_with_message(1, text);
         }
         // A report file that is there but cannot be read is kept as it is:
         // opening it blank would let the next save write over it.
@@ -153,7 +154,7 @@ int open_report(const std::string& host_path) {
             char text[160];
             std::snprintf(text, sizeof text, "Report %s cannot be read; the file is kept as it is.",
                           entry.report_path.c_str());
-            exit_program(1, text);
+            exit_with_message(1, text);
         }
         blank_all_screens();
         return 0;
@@ -185,6 +186,8 @@ int start_up(int argc, char** argv) {
     bind_program();
     check_loader_block(lb::logon_value);
     entry.autosave_countdown = autosave_pages();
+    heap::set_budget(static_cast<size_t>(loader_heap_budget(static_cast<long>(heap::default_budget))));
+    if (const long pages = loader_ems_pages(); pages > 0) ems::install(static_cast<size_t>(pages));
     // Without a report nothing is set up, so no file is touched.
     if (argc < 2 || !argv[1][0]) exit_program(0, "Loading Previous Program...");
     entry.report_name = std::string(argv[1]).substr(0, 79);
@@ -226,6 +229,8 @@ int start_up(int argc, char** argv) {
         entry.resume_pending = true;
     }
     reset_buf_pool();
+    if ((is_word(mode, "DRAW") || is_word(mode, "KITE")) && menu_steps.bring_in_dimensions)
+        menu_steps.bring_in_dimensions(mode);
     return started_in_menu ? 0 : start;
 }
 
@@ -330,7 +335,7 @@ void leave_program(int key_in) {
         char text[100];
         std::snprintf(text, sizeof text, "The command for the next program is longer than %d characters.",
                       static_cast<int>(lb::max_command));
-        exit_program(1, text);
+        exit_with_message(1, text);
     }
     set_next_command(h.next.c_str());
     if (!h.back.empty()) set_return_command(h.back.c_str());

@@ -61,12 +61,29 @@ cmp -s "$D/SMITH.XYK" "$S/old.XYZ" || fail "backup: SMITH.XYK is not the previou
 [ "$(stat -c %i "$D/SMITH.XYZ")" != "$old_inode" ] || fail "backup: the new file was not written"
 [ "$(header_byte "$D/SMITH.XYZ" 19)" = 70 ] || fail "backup: the new file is not the report"
 
+# "create" with a DEFAULTS addenda file in ADDPATH only: the report's own
+# addenda file is written before the first page (Esc Y then leaves without
+# saving). Section 1 of DEFAULTS has two paragraphs: the first becomes default
+# text, the second is text of the new report's own.
+{ printf '\x02'; for i in $(seq 22); do
+    if [ "$i" = 2 ]; then
+      printf '\x0c\xff\xff\x01\x00HELLO\x00\x01\x00\x0c\x00\x00\xff\xffWORLD\x00\x01\x00'
+    else
+      printf '\x07\xff\xff\xff\xff\x00\x00\x00'
+    fi
+  done; } >"$S/office/ADDENDA/DEFAULTS.XYA"
+run create '"jones" Enter' "Esc Y" "F3"
+[ -s "$S/office/ADDENDA/JONES.XYA" ] || fail "create: no addenda file written"
+grep -q WORLD "$S/office/ADDENDA/JONES.XYA" || fail "create: the DEFAULTS section is not in it"
+[ ! -e "$D/JONES.XYZ" ] || fail "create: the report was saved after Esc Y"
+rm "$S/office/ADDENDA/DEFAULTS.XYA"
+
 # Alt-P: the print program's command in slot 1, the restart command in slot 2.
 rm -f "$S/probe.log"
 printf '0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run print '"smith" Enter' "F1 Alt-P"
-grep -q 'SMITH.XYZ|slot2=[^|]*rptentry.exe SMITH.XYZ|' "$S/probe.log" || fail "print: $(cat "$S/probe.log")"
-head -1 "$S/probe.log" | grep -qi '^rptprint' || fail "print: $(cat "$S/probe.log")"
+# The office's program table names the programs without a folder.
+head -1 "$S/probe.log" | grep -q '^rptprint.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|' || fail "print: $(cat "$S/probe.log")"
 has "$S/print.dump" "Loading Print Program..." print
 
 # Byte 818 zero: "selko.exe" in slot 1, slot 2 left as it was.
