@@ -151,6 +151,16 @@ TEST_F(Engine, MenuMarkAndTheMenuSwitch) {
     EXPECT_EQ(entry.current_menu, 1);
 }
 
+TEST_F(Engine, F2ThatCannotSaveSaysSo) {
+    // The report's folder is not mapped here, so the save cannot be written.
+    bell.bells = 0;
+    EXPECT_EQ(run({key::f2, key::f1}), key::f1);
+    EXPECT_EQ(cells(24, 23, 16), "Report NOT saved");
+    EXPECT_EQ(colours(24, 23, 16), std::string(16, '9'));
+    EXPECT_GE(bell.bells, 1);
+    EXPECT_EQ(entry.current_field, 0) << "F2 stays in the field";
+}
+
 TEST_F(Engine, DigitsAtThePromptGoDownThePageOrTheColumn) {
     struct {
         int column_start, field_count, digit, expected;

@@ -49,6 +49,10 @@ screen "$S/warn_n.dump" 1 | head -1 | grep -q '^AA-1-1 ' || fail "warning: N did
 expect 0 "NEWF-1" "warning N, then F3"
 run warn_f3 '"smith" Enter' '"Z" Esc F3' "F3"
 expect 0 "ZNEWF-1" "warning F3 saves"
+# F2 saves and stays: what was saved survives leaving without saving.
+run save '"smith" Enter' '"Q" F2 dump "R" Esc Y' "F3"
+screen "$S/save.dump" 1 | head -1 | grep -q '^AA-1-1 ' || fail "F2: left the field"
+expect 0 "QZNEWF-1" "F2 saves"
 
 # AF-1 (values from 251): a letter on the Yes/No group is not a mark; 2 marks
 # its member; the two check boxes take one character each as typed.
