@@ -96,6 +96,34 @@ TEST_F(Engine, NumbersAreFormattedWhenLeftWithEnterAndKeptAsTypedOtherwise) {
     EXPECT_EQ(value(1), "1234.5");
 }
 
+TEST_F(Engine, AdjustmentsTakeTheirSignFromTheSetting) {
+    list[1].type = make_type(kind_adjustment, 1);
+    list[1].format = make_format(6);
+    for (int plus : {0, 1}) {
+        block[lb::at(lb::plus_sign)] = static_cast<uint8_t>(plus);
+        values[1].fill(0);
+        type("500");
+        keys_in({key::enter, key::f1});
+        entry.arrival_field = 1;
+        run({});
+        const std::string v = value(1);
+        EXPECT_EQ(v.substr(v.find_first_not_of(' ')), plus ? "+500" : "500") << plus;
+    }
+}
+
+TEST_F(Engine, GridPagesShowNoPromptsUntilAFieldIsEntered) {
+    entry.grid_column = 2;
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' '));
+    keys_in({key::f1});
+    entry.arrival_field = 0;
+    edit_page(list.data(), text_layout.data(), 0);
+    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' ')) << "the help line goes when the field is left";
+    entry.grid_column = 0;
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(cells(3, 2, 7), "Prompt:");
+}
+
 TEST_F(Engine, RightTextIsAlignedWhenLeftWithTab) {
     type("abc");
     keys_in({key::tab, key::f1});

@@ -26,6 +26,11 @@ expect 13 "      12.3" "right text"
 for n in 14 16 17; do expect $n "" "choice group"; done
 expect 15 "X" "choice group: 2 marks the first member"
 screen "$S/typed.dump" 1 | head -1 | grep -q '^AA-1-19' || fail "typed: a group mark does not go on after the group"
+# A number left backward keeps its text as typed (the first Up takes the
+# caret to the start of the text, the second leaves the field).
+run typed_up '"smith" Enter' 'Enter*10 Ctrl-Y "1500" Up Up dump F3 Y' "F3"
+screen "$S/typed_up.dump" 1 | head -1 | grep -q '^AA-1-10 ' || fail "typed: Up did not go to the field before"
+expect 10 "1500" "number left with Up"
 
 # Up on the first field of AA-2 opens AA-1 at its prompt; Up there goes to its
 # last field; PgUp from AA-2 opens AA-1 at the prompt too; N goes to the first field.
