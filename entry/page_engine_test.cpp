@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/hook_dispatch.h"
 #include "common/loader_block.h"
 #include "common/field_number.h"
 #include "entry/entry_state.h"
@@ -57,6 +58,7 @@ struct Engine : text_tests::TextField {
         list.push_back(end);
     }
     void TearDown() override {
+        bind_hook_tables({}, {}, {});
         free_work_buffers();
         bind_zero_texts(nullptr);
         detach_loader_block();
@@ -167,6 +169,30 @@ TEST_F(Engine, MovesBetweenFields) {
         EXPECT_TRUE(entry.save_on_exit) << c.name;
         EXPECT_FALSE(page_state.page_active) << c.name;
     }
+}
+
+std::vector<std::string> hook_calls;
+int record_exit(int next, int key) {
+    hook_calls.push_back("exit " + std::to_string(entry.current_field) + " " + std::to_string(next) + " " + std::to_string(key));
+    return next;
+}
+int record_entry(int field, int key) {
+    hook_calls.push_back("entry " + std::to_string(field) + " " + std::to_string(key));
+    return field;
+}
+
+TEST_F(Engine, HooksRunAroundEveryFieldAndNeverSeeFieldMinusOne) {
+    const hook_row exit_rows[] = {{'A', 'A', 0, 0, 255, record_exit}};
+    const hook_row entry_rows[] = {{'A', 'A', 0, 0, 255, record_entry}};
+    bind_hook_tables(exit_rows, entry_rows, {});
+    entry.current_section = 'A';
+    entry.current_page = 0;
+    hook_calls.clear();
+    keys_in({key::enter, key::up, key::up});
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(edit_page(list.data(), text_layout.data(), 0), -1);
+    EXPECT_EQ(hook_calls, (std::vector<std::string>{"entry 0 0", "exit 0 1 13", "entry 1 13", "exit 1 0 18432",
+                                                    "entry 0 18432", "exit 0 -2 18432"}));
 }
 
 TEST_F(Engine, MenuMarkAndTheMenuSwitch) {
