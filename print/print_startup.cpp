@@ -22,6 +22,7 @@
 #include "print/export_files.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
+#include "print/print_menus.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
 #include "print/printer_output.h"
@@ -143,6 +144,7 @@ void bind_print_parts() {
     const print_hooks given = phooks;
     install_paper_hooks();
     install_print_output_hooks();
+    install_print_menus();
     phooks.free_tables = [] {
         free_printer_block();
         clear_pak_table();
@@ -156,6 +158,7 @@ void bind_print_parts() {
     keep(phooks.read_pak_head, given.read_pak_head);
     keep(phooks.free_tables, given.free_tables);
     keep(phooks.init_form_tables, given.init_form_tables);
+    keep(phooks.main_menu, given.main_menu);
 }
 
 std::string default_stateline() {
