@@ -127,7 +127,7 @@ TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {
 TEST_F(Output, FileCopyWithTextOptions) {
     fs::create_directories(root / "DIR");
     write_file(root / "DIR" / "REPORT.TXT", "ab\ncd\r\n\x1a" "ef");
-    struct { const char* spec; std::string want; } cases[] = {
+    struct { const char* request; std::string want; } cases[] = {
         {"C:\\DIR\\REPORT.TXT", "ab\ncd\r\n\x1a" "ef"},
         {"C:\\DIR\\REPORT.TXT/T", "ab\ncd\r\n"},
         {"C:\\DIR\\REPORT.TXT/T/L", "ab\r\ncd\r\r\n"},
@@ -137,8 +137,8 @@ TEST_F(Output, FileCopyWithTextOptions) {
     prtopen();
     for (const auto& c : cases) {
         write_file(root / "OUTPUT" / "PAGE.PRN", "");
-        EXPECT_EQ(pbcopy(c.spec), 0) << c.spec;
-        EXPECT_EQ(output_file(), c.want) << c.spec;
+        EXPECT_EQ(pbcopy(c.request), 0) << c.request;
+        EXPECT_EQ(output_file(), c.want) << c.request;
     }
     write_file(root / "DIR" / "BIG.BIN", std::string(10000, 'z'));
     write_file(root / "OUTPUT" / "PAGE.PRN", "");
@@ -173,9 +173,9 @@ TEST_F(Output, RawModeForACopyToATerminalDevice) {
     map(std::string("LPT1\tdevice\t") + ptsname(master) + "\n");
     write_file(root / "LOGO.BIN", "a\nb");
     pstate.printer.slot[2] = "LPT1";
-    auto sent = [&](const char* spec) {
+    auto sent = [&](const char* request) {
         prtopen();
-        EXPECT_EQ(pbcopy(spec), 0);
+        EXPECT_EQ(pbcopy(request), 0);
         prtclose();
         char buf[64];
         const ssize_t n = ::read(master, buf, sizeof buf);
