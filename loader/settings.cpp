@@ -213,6 +213,28 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         s.file_type_code = v;
         return;
     }
+    if (key == "developer_code") {
+        if (v == "-") return;
+        if (v.size() != 3 || !std::all_of(v.begin(), v.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            return fail("developer_code: \"" + v + "\" is not three letters");
+        s.developer_code = v;
+        return;
+    }
+    if (key == "developer_variable") {
+        if (v == "-") return;
+        if (v.empty() || v.size() > 64 ||
+            !std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+            return fail("developer_variable: \"" + v + "\" is not a variable name");
+        s.developer_variable = v;
+        return;
+    }
+    if (key == "developer_shell") {
+        const std::string w = upper(v);
+        if (w == "YES") s.developer_shell = true;
+        else if (w == "NO") s.developer_shell = false;
+        else fail("developer_shell: \"" + v + "\" is neither yes nor no");
+        return;
+    }
     if (key == "hand_back") {
         std::string w = upper(v);
         if (w == "ORVAN") s.hand_back = 1;
@@ -348,6 +370,11 @@ std::vector<std::string> parse_file(const std::string& path, settings& s, bool k
 }
 
 }  // namespace
+
+std::string developer_text(const settings& s) {
+    if (s.developer_code.empty() && s.developer_variable.empty()) return {};
+    return s.developer_code + "\t" + s.developer_variable + "\t" + (s.developer_shell ? "shell" : "noshell");
+}
 
 std::vector<std::string> read_settings(const std::string& path, settings& out) {
     settings s;

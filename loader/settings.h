@@ -52,6 +52,11 @@ struct settings {
     std::vector<printer_setting> printers;
     long ems_pages = -1;     // expanded memory in 16 KB pages, 0 = none
     long heap_budget = -1;   // bytes of the programs' small heap
+    // The print program's developer mode (optional entries): the three letters
+    // of its key sequence, the environment variable that turns it on, and
+    // whether it may start a shell. Empty / false: none.
+    std::string developer_code, developer_variable;
+    bool developer_shell = false;
     std::string file;        // the settings file read
     int temp_line = 0;
 };
@@ -67,6 +72,10 @@ std::vector<std::string> read_kept(const std::string& path, settings& s);
 // Write the kept settings from the block: insert mode and the colour table in
 // use (mono or colour). Written through a temporary file and a rename.
 bool write_kept(const std::string& path, const settings& s, bool mono, std::span<const uint8_t> block);
+
+// The developer settings as the print program gets them in ZUNDER_DEVELOPER:
+// "CODE<TAB>VARIABLE<TAB>shell" (or "noshell"); empty when none is set.
+std::string developer_text(const settings& s);
 
 // Fill a zeroed 4096-byte block from the settings.
 void fill_block(const settings& s, bool mono, std::span<uint8_t> block);

@@ -148,6 +148,9 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"abbreviation 3", "abbreviation 13 = F \"Fair\"", "abbreviation rows are 1 to 12", true},
         {"ems_pages", "ems_pages = 4096", "ems_pages: \"4096\" is not a number from 0 to 2048", true},
         {"heap_budget", "", "missing entry \"heap_budget\"", false},
+        {"insert_mode", "insert_mode = 1\ndeveloper_code = AB1", "developer_code: \"AB1\" is not three letters", true},
+        {"insert_mode", "insert_mode = 1\ndeveloper_variable = RPT-DEV", "is not a variable name", true},
+        {"insert_mode", "insert_mode = 1\ndeveloper_shell = maybe", "neither yes nor no", true},
     };
     for (const row& r : rows) {
         int line = 0;
@@ -166,6 +169,22 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
     std::vector<std::string> problems = zunder::read_settings((root / "none.cfg").string(), s);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("cannot be read"), std::string::npos);
+}
+
+// The print program's developer mode exists only where the office sets it up.
+TEST_F(Loader, DeveloperSettingsAreOptional) {
+    int line = 0;
+    zunder::settings none;
+    ASSERT_TRUE(zunder::read_settings(variant("insert_mode", "insert_mode = 1", &line), none).empty());
+    EXPECT_EQ(zunder::developer_text(none), "");
+    zunder::settings s;
+    const std::string path =
+        variant("insert_mode", "insert_mode = 1\ndeveloper_code = qkx\ndeveloper_variable = RPT_DEV\ndeveloper_shell = yes", &line);
+    ASSERT_TRUE(zunder::read_settings(path, s).empty());
+    EXPECT_EQ(zunder::developer_text(s), "qkx\tRPT_DEV\tshell");
+    zunder::settings code_only;
+    ASSERT_TRUE(zunder::read_settings(variant("insert_mode", "insert_mode = 1\ndeveloper_code = ABC", &line), code_only).empty());
+    EXPECT_EQ(zunder::developer_text(code_only), "ABC\t\tnoshell");
 }
 
 TEST_F(Loader, FoldersTheSettingsNameMustExist) {
@@ -237,6 +256,34 @@ TEST_F(Loader, ReportNamesFromTheSelector) {
         {"..\\X", ""},                {"PRN", ""},                {"", ""},
     };
     for (const row& r : rows) EXPECT_EQ(selector::report_file_name(r.typed, "XYZ"), r.expect) << r.typed;
+}
+
+TEST_F(Loader, SelectorListsAndHandsOver) {
+    fs::copy(fs::path(RPT_SOURCE_DIR) / "office", root / "office", fs::copy_options::recursive);
+    for (const char* f : {"DATA/jones.xyz", "DATA/SMITH.XYZ", "DATA/SMITH.XYA", "DATA/DEFAULTS.XYZ", "DEFAULTS/DEFAULTS.XYZ",
+                          "DATA/a long name.xyz"})
+        std::ofstream(root / "office" / f) << "";
+    std::array<uint8_t, lb::block_size> b{};
+    attach_loader_block(b);
+    zunder::loader_run run;
+    run.office = (root / "office").string();
+    ASSERT_TRUE(zunder::read_settings(run.office + "/zunder.cfg", run.cfg).empty());
+    ASSERT_EQ(zunder::prepare_run(run), "");
+
+    EXPECT_EQ(selector::list_reports(), (std::vector<std::string>{"DEFAULTS.XYZ", "JONES.XYZ", "SMITH.XYZ"}));
+    EXPECT_EQ(selector::hand_over("SMITH.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe SMITH.XYZ");
+    EXPECT_EQ(selector::hand_over("NEW.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe NEW.XYZ create");
+    EXPECT_EQ(selector::hand_over("DEFAULTS.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe DEFAULTS.XYZ");
+
+    // The longest program row and name still fit the slot.
+    set_block_text(lb::program_drive(1), lb::drive_width, "C:");
+    set_block_text(lb::program_dir(1), lb::dir_width, "\\" + std::string(62, 'D'));
+    set_block_text(lb::program_name(1), lb::name_width, std::string(33, 'N'));
+    EXPECT_EQ(selector::hand_over("ABCDEFGH.XYZ"), "");
+    EXPECT_EQ(next_command().size(), 2u + 63 + 33 + 1 + 12 + 7);
 }
 
 // The loader runs a chain of probe programs that stand in for the selector and

@@ -22,8 +22,10 @@
 #include "print/export_files.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
+#include "print/print_menus.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "print/printer_output.h"
 #include "print/report_names.h"
 #include "print/stateline.h"
 
@@ -141,6 +143,8 @@ void check_misc_data() {
 void bind_print_parts() {
     const print_hooks given = phooks;
     install_paper_hooks();
+    install_print_output_hooks();
+    install_print_menus();
     phooks.free_tables = [] {
         free_printer_block();
         clear_pak_table();
@@ -153,6 +157,8 @@ void bind_print_parts() {
     keep(phooks.load_printer_block, given.load_printer_block);
     keep(phooks.read_pak_head, given.read_pak_head);
     keep(phooks.free_tables, given.free_tables);
+    keep(phooks.init_form_tables, given.init_form_tables);
+    keep(phooks.main_menu, given.main_menu);
 }
 
 std::string default_stateline() {

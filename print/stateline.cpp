@@ -197,15 +197,19 @@ void get_stateline_data() {
         parse_stateline();
     }
     if (std::getenv("PRINT_QKX")) {
-        auto& st = pstate.st;
         pstate.trace_mode = 1;
         pstate.debug_mode = 1;
-        st.stage_f = static_cast<uint16_t>(to_upper(st.stage_f));
-        st.queue_f = static_cast<uint16_t>(to_upper(st.queue_f));
-        st.order_f = static_cast<uint16_t>(to_upper(st.order_f));
-        st.spawn_f = static_cast<uint16_t>(to_upper(st.spawn_f));
-        st.copies_f = 'N';
+        unlock_state_flags();
     }
+}
+
+void unlock_state_flags() {
+    auto& st = pstate.st;
+    st.stage_f = static_cast<uint16_t>(to_upper(st.stage_f));
+    st.queue_f = static_cast<uint16_t>(to_upper(st.queue_f));
+    st.order_f = static_cast<uint16_t>(to_upper(st.order_f));
+    st.spawn_f = static_cast<uint16_t>(to_upper(st.spawn_f));
+    st.copies_f = 'N';
 }
 
 void replay_stateline_keys() {

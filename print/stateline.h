@@ -34,6 +34,8 @@ std::string to_hex(int value);
 // The value of the first two hexadecimal digits, -1 when they are not both hex.
 int hex_byte(const char* text);
 int is_locked(int letter);
+// Developer mode: every flag unlocked and the copies free to change.
+void unlock_state_flags();
 // 2 save the page order, 1 restore it, 0 take it from a page printer's block.
 void page_order_flag(int mode);
 // The state start values p_init sets for each report.

@@ -5,20 +5,16 @@
 # command back, so the loader starts the form entry program again on the same
 # report. Then a print queue of three reports, one of them missing.
 set -euo pipefail
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-ln -s "$RPT_BUILD/selector" "$S/bin/selector"
-ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+source "$RPT_SOURCE/tests/e2e/office_setup.sh"
 ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
-export ZUNDER_BIN=$S/bin PROBE_LOG=$S/log PROBE_PLAN=$S/plan
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A blank report: the header (signature, version 5) and the body mark.
 report() { { printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032'; } >"$S/office/DATA/$1"; }
 report SMITH.XYZ
 report ONE.XYZ
 report THREE.XYZ
+# Only item A's PAK of the test is offered (no shipped PAKs of other items).
+rm -f "$S/office/PAK/"*.PAK
 # The printer configuration and item A's PAK must be there for the print
 # program to start: one printer printing to a file.
 {
@@ -29,8 +25,10 @@ report THREE.XYZ
   for i in 1 2 3 4 5 6 7 8 9 10 11; do printf 'C 13 10\r\n'; done
   printf 'N 88 0 0 0\r\n*\r\n*\r\nT File\r\n*\r\nT x\r\n*\r\nT Sheet\r\n*\r\nT Plain paper\r\n*\r\n'
 } >"$S/office/PAK/trov.pcd"
-printf 'V 120188\r\nT Complete report\r\nT Page 1\r\nN 1 1 0 0 0\r\nP 1\r\n*\r\n' >"$S/office/PAK/2-4-A.PAK"
-printf 'dump Enter\n' >"$S/keys"
+printf 'V 120188\r\nT Complete report\r\nT Page 1\r\nN 1 1 0 0 0\r\nC 12\r\n*\r\n' >"$S/office/PAK/2-4-A.PAK"
+# The menu is left with Esc and a yes to the stop question; each queued report
+# prints item A once by itself and leaves the menu through its two F3 keys.
+printf 'dump Esc Enter\n' >"$S/keys"
 export RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen
 
 # Run 1: the form entry program asks for the print program (Alt-P) and leaves
