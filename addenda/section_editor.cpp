@@ -10,6 +10,9 @@
 #include "addenda/line_chain.h"
 #include "common/console.h"
 #include "common/loader_block.h"
+#include "entry/dialogs.h"
+#include "entry/entry_state.h"
+#include "entry/menus.h"
 #include "entry/text_editor.h"
 #include "entry/text_layout.h"
 
@@ -25,19 +28,9 @@ constexpr int line_width = ruler_width;   // the line editor's width: 78 columns
 
 // ---- defaults of the hooks
 
-void no_grid_column() {}
-// The ZAP question as the field dialogs ask it in the section editor.
-int ask_zap() {
-    save_window({10, 27, 12, 52});
-    draw_frame(27, 10, 52, 12, nullptr, 6);
-    put_text(11, 29, "ZAP Addendum <Y/N>? N", 7);
-    set_cursor(11, 49);
-    const int k = wait_key_in("YyNn\r", 0);
-    restore_window({10, 27, 12, 52});
-    return k == 'Y' || k == 'y';
-}
+// Opening from a page leaves the comparable-grid column.
+void leave_grid_column() { entry.grid_column = 0; }
 void no_extract(int) {}
-int no_report_save() { return 0; }
 int no_documents(int, const char*, char*, int) { return 0; }
 int no_document(const char*, int, char*, int) { return 0; }
 int no_number_key(key_code) { return 0; }
@@ -46,7 +39,7 @@ void no_clear() {}
 int no_browser(const char*, int) { return 0; }
 
 const section_editor_hooks default_hooks = {
-    no_grid_column, ask_zap,   no_extract,      no_report_save, no_documents,
+    leave_grid_column, confirm_zap, no_extract, save_report_once, no_documents,
     no_document,    no_number_key, no_number_list, no_clear,   no_browser,
 };
 
@@ -837,7 +830,6 @@ void edit_section(int section) {
             break;
         case key::f2:
             section_hooks.save_report();
-            save_addenda();
             draw_bottom_border();
             break;
         case key::f6: case key::shift_f6:
@@ -922,4 +914,14 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
     } else {
         section_window(0);
     }
+}
+
+void use_section_editor() {
+    editor_hooks.field_section = field_section;
+    editor_hooks.first_user_line = first_user_line;
+    editor_hooks.open_addendum_section = open_addendum_section;
+    menu_steps.open_addendum_section = [](char* buffer, int section, int from_list, int line) {
+        open_addendum_section(buffer, section, from_list, line);
+        return 0;
+    };
 }

@@ -34,9 +34,9 @@ void reset_section_editor();
 // harmless until its owner plugs in.
 struct section_editor_hooks {
     void (*clear_grid_column)();          // opening clears the current grid column
-    int (*confirm_zap)();                 // Alt-Z: 1 yes (default: the ZAP question)
+    int (*confirm_zap)();                 // Alt-Z: 1 yes (the ZAP question)
     void (*extract_section)(int section); // Alt-X: another report's section into this one
-    int (*save_report)();                 // F2: the report file (0 written)
+    int (*save_report)();                 // F2: the report and the addenda (0 written)
     // Documents and scraps: the host path of the file for a field identifier
     // (scraps: the scraps file), false when there is none.
     int (*documents_file)(int scraps, const char* field_id, char* path, int size);
@@ -56,6 +56,9 @@ void reset_section_hooks();
 // (0: Alt-A, or typing past the end of a full field). text is the field's text
 // buffer; start_line -1 opens at the end of the section.
 void open_addendum_section(char* text, int section, int from_menu, int start_line);
+// Plugs the section editor into the text editor (Alt-A, typing past the end
+// of a full field) and the list of addendum sections of the main menu.
+void use_section_editor();
 // The key loop; returns when F3 or Esc ends it.
 void edit_section(int section);
 
