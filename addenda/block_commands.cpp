@@ -41,13 +41,9 @@ void piece_of(const block_marks& m, int line, int& from, int& to) {
     to = std::max(to, from);
 }
 
-struct piece {
-    std::string text;
-    uint8_t flags;
-};
 
-std::vector<piece> block_pieces(const block_marks& m) {
-    std::vector<piece> out;
+std::vector<block_line> block_pieces(const block_marks& m) {
+    std::vector<block_line> out;
     int i = m.begin_line;
     for (int steps = 0; steps < addendum_line_count; ++steps) {
         const addendum_line* l = line_at(i);
@@ -125,9 +121,9 @@ struct insertion {
     }
     // The pieces as new lines at column k of a line; false (and nothing
     // changed) when the lines run out.
-    bool put(int line, int k, const std::vector<piece>& pieces) {
+    bool put(int line, int k, const std::vector<block_line>& pieces) {
         if (!open(line, k)) return false;
-        for (const piece& p : pieces) {
+        for (const block_line& p : pieces) {
             const int n = add();
             if (n == -1) {
                 undo();
@@ -330,6 +326,46 @@ int write_block_to(const char* dos_path, const block_marks& marks) {
     return 1;
 }
 
+bool parse_block_file(std::span<const uint8_t> bytes, std::vector<block_line>& lines) {
+    lines.clear();
+    if (bytes.size() < 4 || bytes.size() > block_text_limit + 4 || bytes::get_i16(bytes, 0) != block_file_marker)
+        return false;
+
+    // The text into lines: '\r' ends a line with a paragraph end, '\n' is
+    // passed over, a line that reaches 78 characters gives what passes the
+    // width to the next line as the reflow would.
+    bool open_line = false;
+    for (size_t p = 4; p < bytes.size(); ++p) {
+        const uint8_t c = bytes[p];
+        if (c == 0x00 || c == 0x1A) break;   // the file's end mark
+        if (c == '\n') continue;
+        if (!open_line) {
+            lines.push_back({std::string(), 0});
+            open_line = true;
+        }
+        block_line& l = lines.back();
+        if (c == '\r') {
+            l.flags |= line_paragraph_end;
+            open_line = false;
+            continue;
+        }
+        l.text += c < 0x20 ? ' ' : static_cast<char>(c);
+        if (l.text.size() >= static_cast<size_t>(ruler_width)) {
+            bool hard = false;
+            const int m = reflow_take(0, l.text.c_str(), static_cast<int>(l.text.size()), hard);
+            std::string rest = l.text.substr(static_cast<size_t>(m));
+            l.text.resize(static_cast<size_t>(m));
+            if (!hard && !l.text.empty() && l.text.back() == ' ') l.text.pop_back();
+            lines.push_back({rest, 0});
+        }
+        if (lines.size() > static_cast<size_t>(addendum_line_count)) return false;   // more than the store holds
+    }
+    // A last new line left empty goes.
+    if (!lines.empty() && lines.back().text.empty() && !(lines.back().flags & line_paragraph_end) && open_line)
+        lines.pop_back();
+    return !lines.empty();
+}
+
 int read_block_from(const char* dos_path, int section, int cursor_line, int cursor_column, block_marks& marks) {
     if (has_wildcard(dos_path) || !make_section_resident(section) || !line_at(cursor_line)) return 0;
     int error = 0;
@@ -348,42 +384,9 @@ int read_block_from(const char* dos_path, int section, int cursor_line, int curs
         }
     }
     dos::close(h, error);
-    if (too_long || bytes.size() < 4 || bytes::get_i16(bytes, 0) != block_file_marker) return 0;
-
-    // The text into lines: '\r' ends a line with a paragraph end, '\n' is
-    // passed over, a line that reaches 78 characters gives what passes the
-    // width to the next line as the reflow would.
-    std::vector<piece> lines;
-    bool open_line = false;
-    for (size_t p = 4; p < bytes.size(); ++p) {
-        const uint8_t c = bytes[p];
-        if (c == 0x00 || c == 0x1A) break;   // the file's end mark
-        if (c == '\n') continue;
-        if (!open_line) {
-            lines.push_back({std::string(), 0});
-            open_line = true;
-        }
-        piece& l = lines.back();
-        if (c == '\r') {
-            l.flags |= line_paragraph_end;
-            open_line = false;
-            continue;
-        }
-        l.text += c < 0x20 ? ' ' : static_cast<char>(c);
-        if (l.text.size() >= static_cast<size_t>(ruler_width)) {
-            bool hard = false;
-            const int m = reflow_take(0, l.text.c_str(), static_cast<int>(l.text.size()), hard);
-            std::string rest = l.text.substr(static_cast<size_t>(m));
-            l.text.resize(static_cast<size_t>(m));
-            if (!hard && !l.text.empty() && l.text.back() == ' ') l.text.pop_back();
-            lines.push_back({rest, 0});
-        }
-        if (lines.size() > static_cast<size_t>(addendum_line_count)) return 0;   // more than the store holds
-    }
-    // A last new line left empty goes.
-    if (!lines.empty() && lines.back().text.empty() && !(lines.back().flags & line_paragraph_end) && open_line)
-        lines.pop_back();
-    if (lines.empty()) return 0;
+    if (too_long) return 0;
+    std::vector<block_line> lines;
+    if (!parse_block_file(bytes, lines)) return 0;
 
     insertion in{section, cursor_line, -1, -1, 0, {}};
     if (!in.put(cursor_line, cursor_column, lines)) return 0;

@@ -33,6 +33,18 @@ int copy_block(int section, int cursor_line, int cursor_column, block_marks& mar
 // lines the section lost.
 int delete_block(int section, int* cursor_line, int* cursor_column, block_marks& marks);
 
+// A block file's text as lines (text and paragraph end): '\r' ends a line
+// with a paragraph end, '\n' is passed over, the file ends at its 00 or 1A
+// mark, other control bytes read as blanks, and a line reaching 78
+// characters gives what passes the width to the next one as the reflow does.
+// False for a file without the marker word and the count word, longer than a
+// section can hold, or without text.
+struct block_line {
+    std::string text;
+    uint8_t flags = 0;
+};
+bool parse_block_file(std::span<const uint8_t> bytes, std::vector<block_line>& lines);
+
 // The bytes of a block file for a block, and a block file written (through a
 // new file renamed over the old) or read into the section at the cursor.
 std::vector<uint8_t> block_file_bytes(const block_marks& marks);

@@ -214,7 +214,9 @@ void store_edited_text() {
     addendum_line* l = cur();
     if (!l) return;
     const char* t = text_field.text_buffer.data();
-    const size_t n = strnlen(t, text_buffer_size - 1);
+    size_t n = strnlen(t, text_buffer_size - 1);
+    // A ruler has one character per column: a stop typed past the last is dropped.
+    if (l->flags & line_ruler) n = std::min(n, static_cast<size_t>(ruler_width));
     if (n > static_cast<size_t>(addendum_text_max)) {
         const int extra = alloc_addendum_line(e.section);
         if (extra != -1) {

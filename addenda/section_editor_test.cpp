@@ -66,6 +66,8 @@ TEST_F(SectionEditor, Keys) {
          {{ruler_text, line_ruler}, {"one", P}}},
         {"typing on a ruler line sets stops in capitals", {{ruler_text, line_ruler}, {"one", P}},
          K{key::ctrl_home, key::right, key::right, 'r'}, {{ruler_with(2, 'R'), line_ruler}, {"one", P}}},
+        {"a stop typed past a ruler's last column is dropped", {{ruler_text, line_ruler}}, K{'l', 'd'},
+         {{ruler_with(77, 'L'), line_ruler}}},
         {"Tab goes to the stop of the ruler in force", {{ruler_with(10, 'L'), line_ruler}, {"ab", P}},
          K{key::tab, 'c'}, {{ruler_with(10, 'L'), line_ruler}, {"ab        c", P}}},
         {"Tab on a ruler line beeps", {{ruler_with(10, 'L'), line_ruler}}, K{key::tab}, {{ruler_with(10, 'L'), line_ruler}}, 1},
