@@ -334,12 +334,19 @@ bool parse_block_file(std::span<const uint8_t> bytes, std::vector<block_line>& l
     // The text into lines: '\r' ends a line with a paragraph end, '\n' is
     // passed over, a line that reaches 78 characters gives what passes the
     // width to the next line as the reflow would.
+    // No more lines than the store holds: a file of more is refused whole.
+    auto room = [&lines]() {
+        if (lines.size() < static_cast<size_t>(addendum_line_count)) return true;
+        lines.clear();
+        return false;
+    };
     bool open_line = false;
     for (size_t p = 4; p < bytes.size(); ++p) {
         const uint8_t c = bytes[p];
         if (c == 0x00 || c == 0x1A) break;   // the file's end mark
         if (c == '\n') continue;
         if (!open_line) {
+            if (!room()) return false;
             lines.push_back({std::string(), 0});
             open_line = true;
         }
@@ -356,9 +363,9 @@ bool parse_block_file(std::span<const uint8_t> bytes, std::vector<block_line>& l
             std::string rest = l.text.substr(static_cast<size_t>(m));
             l.text.resize(static_cast<size_t>(m));
             if (!hard && !l.text.empty() && l.text.back() == ' ') l.text.pop_back();
+            if (!room()) return false;
             lines.push_back({rest, 0});
         }
-        if (lines.size() > static_cast<size_t>(addendum_line_count)) return false;   // more than the store holds
     }
     // A last new line left empty goes.
     if (!lines.empty() && lines.back().text.empty() && !(lines.back().flags & line_paragraph_end) && open_line)

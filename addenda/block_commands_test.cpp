@@ -211,6 +211,16 @@ TEST_F(Blocks, ReadingBlockFiles) {
     }
 }
 
+TEST_F(Blocks, AFileOfMoreLinesThanTheStoreIsRefusedWhole) {
+    std::vector<block_line> lines;
+    EXPECT_TRUE(parse_block_file(file_of(std::string(addendum_line_count, '\r')), lines));
+    EXPECT_EQ(lines.size(), static_cast<size_t>(addendum_line_count));
+    EXPECT_FALSE(parse_block_file(file_of(std::string(addendum_line_count + 1, '\r')), lines));
+    EXPECT_TRUE(lines.empty());
+    // Lines made by splitting long text count the same.
+    EXPECT_FALSE(parse_block_file(file_of(std::string(77 * (addendum_line_count + 1), 'w')), lines));
+}
+
 TEST_F(Blocks, AFailedWriteKeepsTheOldFile) {
     const bytes_t old = file_of("old text\r\n");
     store_test::write_bytes(path("BLK.XYD"), old);

@@ -880,11 +880,14 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
     if (e.from_field && option(lb::upper_case))
         for (char* p = e.marker; *p; ++p) *p = static_cast<char>(to_upper(static_cast<unsigned char>(*p)));
 
-    // The field's text as edited so far, cut to the field's length.
-    std::string value;
+    // The field's text as edited so far, into the field's value cut to its
+    // length; the whole text (with what was typed past a full field) is what
+    // may move into the section.
+    std::string value, typed;
     if (e.from_field) {
         const int length = std::max(text_editor.field.length, 0);
-        value.assign(text ? text : "", strnlen(text ? text : "", static_cast<size_t>(length)));
+        typed.assign(text ? text : "", strnlen(text ? text : "", text_buffer_size - 1));
+        value = typed.substr(0, static_cast<size_t>(length));
         if (text_editor.field.value) std::snprintf(text_editor.field.value, value.size() + 1, "%s", value.c_str());
     }
     editor_hooks.show_ruler_in_force = ruler_for_line_editor;
@@ -892,9 +895,9 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
     text_editor.decimal_flag = 0;
     section_window(1);
 
-    if (e.from_field && first_user_line(section) == -1 && !value.empty()) {
+    if (e.from_field && first_user_line(section) == -1 && !typed.empty()) {
         const addendum_line* last = line_at(chain_last(first));
-        if (last && last->text[0] == 0) move_field_text_in(value.c_str());
+        if (last && last->text[0] == 0) move_field_text_in(typed.c_str());
     }
     if (start_line != -1 && chain_reaches(first, -1, start_line)) {
         e.current_line = start_line;

@@ -243,12 +243,21 @@ TEST_F(FromField, TheTextGoesAndComesBack) {
     }
 }
 
+TEST_F(FromField, TypingPastAFullFieldTakesTheCharacterAlong) {
+    put_lines(s, {{"", 0}});
+    field("abcde", 5);
+    // The text editor puts the key typed past the end into the text first.
+    std::snprintf(text_field.text_buffer.data(), text_buffer_size, "abcdef");
+    keys_in({key::f3});
+    open_from_field();
+    EXPECT_EQ(section_lines(s), (section_spec{{"abcdef", 0}}));
+    EXPECT_STREQ(value, "See A");
+}
+
 TEST_F(FromField, ImportWithoutAskingUnderTheOption) {
     std::array<uint8_t, 4096> block{};
-    std::memcpy(block.data(), "", 0);
     put_lines(s, {{"", 0}});
     field("short", 40);
-    settings[upper_case_offset] = 0;
     // The option byte lives in the loader settings.
     struct restore {
         ~restore() { detach_loader_block(); }
