@@ -82,6 +82,8 @@ struct insertion {
         cursor_flags = c->flags;
         const int n = line_length(*c);
         k = std::clamp(k, 0, n);
+        // A ruler line is never split: past its first column is after it.
+        if ((c->flags & line_ruler) && k > 0) k = n;
         if (k == 0 && n > 0) {
             anchor = c->prev;
         } else if (k >= n) {

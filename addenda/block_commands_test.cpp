@@ -68,6 +68,8 @@ TEST_F(Blocks, CopyMoveAndDelete) {
          'C', 1, {{"one two", 0}, {"three", P}, {"two", 0}, {"thr", P}, {"four", P}}},
         {"a copy ending before a ruler line ends its paragraph", {{"ab", 0}, {"cd", P}, {r, line_ruler}}, {0, 0, 0, 1},
          1, 2, 'C', 1, {{"ab", 0}, {"cd", P}, {"ab", P}, {r, line_ruler}}},
+        {"a copy onto a ruler line goes after it", {{"ab", P}, {r, line_ruler}}, {0, 0, 0, 1}, 1, 5, 'C', 1,
+         {{"ab", P}, {r, line_ruler}, {"ab", P}}},
         {"no free line: nothing is copied", {{"one", 0}, {"two", P}, {"x", P}}, {0, 0, 1, 2}, 2, 1, 'C', 0,
          {{"one", 0}, {"two", P}, {"x", P}}, true},
         {"a one-line block deleted", {{"abcdef", P}}, {0, 1, 0, 3}, 0, 2, 'Y', 1, {{"aef", P}}},

@@ -410,7 +410,7 @@ void page_down() {
 
 void previous_paragraph() {
     int p = paragraph_start(e.current_line);
-    if (p == e.current_line && e.column == 0 && prev_of(p) != -1) p = paragraph_start(prev_of(p));
+    if (p == e.current_line && prev_of(p) != -1) p = paragraph_start(prev_of(p));
     e.column = 0;
     show_from_top(p);
 }
