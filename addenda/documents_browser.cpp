@@ -147,7 +147,9 @@ void draw_browser(browser_state& b) {
     char title[64];
     if (b.scraps) std::snprintf(title, sizeof title, "VIEW SCRAPS, %d Available", b.count);
     else std::snprintf(title, sizeof title, "VIEW DOCUMENTS (%s), %d Available", b.field.field_id.c_str(), b.count);
-    draw_frame(lay.left, lay.top, lay.right, lay.bottom, title, 11);
+    draw_frame(lay.left, lay.top, lay.right, lay.bottom, "", 11);
+    const int len = static_cast<int>(std::strlen(title));
+    put_text(lay.top + 1, lay.left + (lay.right - lay.left - len + 1) / 2, title, 11);
     if (lay.table) {
         const int c = lay.left + text_col;
         put_text(lay.top + 2, c, "City", 7);

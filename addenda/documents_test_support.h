@@ -22,13 +22,19 @@ namespace documents_tests {
 namespace fs = std::filesystem;
 using bytes_t = std::vector<uint8_t>;
 
-// Keys that note what row 24 showed while each was awaited.
+// Keys that note what row 24 (and the whole screen) showed while each was awaited.
 struct noting_source : text_tests::slow_source {
     std::vector<std::string> seen;
+    std::vector<std::vector<std::string>> screens;
     bool read_key_word(uint16_t& word) override {
-        std::string s;
-        for (int c = 0; c < 80; ++c) s += static_cast<char>(video::at(24, c).ch);
-        seen.push_back(s);
+        std::vector<std::string> rows;
+        for (int r = 0; r < 25; ++r) {
+            std::string s;
+            for (int c = 0; c < 80; ++c) s += static_cast<char>(video::at(r, c).ch);
+            rows.push_back(s);
+        }
+        seen.push_back(rows[24]);
+        screens.push_back(std::move(rows));
         return slow_source::read_key_word(word);
     }
 };
