@@ -194,6 +194,8 @@ bool sound_file(int fd, int count, int64_t length) {
         for (int strings = 0;; ) {
             const int len = next_doc_string();
             if (len == -2) {
+                // A string must end with its NUL before the document ends.
+                if (d.buffer[d.pos] != document_end) return false;
                 ++d.pos;
                 break;
             }

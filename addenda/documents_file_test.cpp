@@ -132,6 +132,8 @@ TEST_F(DocumentsFile, DamagedFilesAreRefusedCleanly) {
          "Error...Damaged Document File."},
         {"eleven strings in a document", with(v511_1, std::string("0\0" "1\0" "2\0" "3\0" "4\0" "5\0" "6\0" "7\0" "8\0" "9\0" "10\0\x1A", 24)),
          1, true, "Error...Damaged Document File."},
+        {"a string cut off by the end byte", with(v511_1, std::string("ab\x1A", 3)), 1, true,
+         "Error...Damaged Document File."},
         {"bytes after the last document", with(v511_1, std::string("a\0\x1Ajunk", 7)), 1, true,
          "Error...Damaged Document File."},
     };
