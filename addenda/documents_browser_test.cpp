@@ -206,4 +206,31 @@ TEST_F(Browser, PrintingWithoutThePrinterShowsTheError) {
     EXPECT_EQ(window_level(), -1);
 }
 
+TEST_F(Browser, TheCityTableAndFieldGroups) {
+    put_file("AA-1-3.XYD", documents_image(std::vector<document>{{"Springfield", "Sangamon County", "IL", "62701"}}));
+    const browse_field city{"AA-1-3", 20, {{20, 0}, {17, 0}, {7, 0}, {14, 0}}};
+    keys_in({key::esc});
+    browse_documents("C:\\DOCS\\AA-1-3.XYD", 0, city);
+    const browser_layout t = layout_browser(city, 0);
+    const std::vector<std::string>& s = noted.screens.at(0);
+    const size_t c = static_cast<size_t>(t.left + 6);
+    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 2)).substr(c, 50), "City                 County            State   Zip");
+    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 3)).substr(c, 50), "----                 ------            -----   ---");
+    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 4)).substr(c - 5, 66),
+              "  1: Springfield          Sangamon County   IL      62701         ");
+
+    // A group of two fields: each string on its member's row, a gap after.
+    put_file("AV-3-1.XYD", documents_image(std::vector<document>{{"Jane Doe", "Certified"}, {"John Roe", "Licensed"}}));
+    const browse_field appraiser{"AV-3-1", 2, {{40, 0}, {40, 0}}};
+    noted.screens.clear();
+    keys_in({key::esc});
+    browse_documents("C:\\DOCS\\AV-3-1.XYD", 0, appraiser);
+    const browser_layout g = layout_browser(appraiser, 0);
+    const std::vector<std::string>& v = noted.screens.at(0);
+    const size_t gc = static_cast<size_t>(g.left + 1);
+    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 2)).substr(gc, 13), "  1: Jane Doe");
+    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 3)).substr(gc, 14), "     Certified");
+    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 5)).substr(gc, 13), "  2: John Roe");
+}
+
 }  // namespace
