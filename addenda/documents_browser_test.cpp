@@ -207,30 +207,30 @@ TEST_F(Browser, PrintingWithoutThePrinterShowsTheError) {
 }
 
 TEST_F(Browser, TheCityTableAndFieldGroups) {
-    put_file("AA-1-3.XYD", documents_image(std::vector<document>{{"Springfield", "Sangamon County", "IL", "62701"}}));
-    const browse_field city{"AA-1-3", 20, {{20, 0}, {17, 0}, {7, 0}, {14, 0}}};
-    keys_in({key::esc});
-    browse_documents("C:\\DOCS\\AA-1-3.XYD", 0, city);
-    const browser_layout t = layout_browser(city, 0);
-    const std::vector<std::string>& s = noted.screens.at(0);
-    const size_t c = static_cast<size_t>(t.left + 6);
-    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 2)).substr(c, 50), "City                 County            State   Zip");
-    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 3)).substr(c, 50), "----                 ------            -----   ---");
-    EXPECT_EQ(s.at(static_cast<size_t>(t.top + 4)).substr(c - 5, 66),
-              "  1: Springfield          Sangamon County   IL      62701         ");
-
+    // The browser over one file of a field; the text of screen row `top + r`
+    // from window column `c` on, as it stood while the first key was awaited.
+    auto first_screen = [&](const std::string& file, const std::vector<document>& docs, const browse_field& f) {
+        put_file(file, documents_image(docs));
+        noted.screens.clear();
+        keys_in({key::esc});
+        browse_documents(("C:\\DOCS\\" + file).c_str(), 0, f);
+        const browser_layout l = layout_browser(f, 0);
+        const std::vector<std::string> rows = noted.screens.at(0);
+        return [l, rows](int r, int c, size_t n) {
+            return rows.at(static_cast<size_t>(l.top + r)).substr(static_cast<size_t>(l.left + c), n);
+        };
+    };
+    auto city = first_screen("AA-1-3.XYD", {{"Springfield", "Sangamon County", "IL", "62701"}},
+                             {"AA-1-3", 20, {{20, 0}, {17, 0}, {7, 0}, {14, 0}}});
+    EXPECT_EQ(city(2, 6, 50), "City                 County            State   Zip");
+    EXPECT_EQ(city(3, 6, 50), "----                 ------            -----   ---");
+    EXPECT_EQ(city(4, 1, 66), "  1: Springfield          Sangamon County   IL      62701         ");
     // A group of two fields: each string on its member's row, a gap after.
-    put_file("AV-3-1.XYD", documents_image(std::vector<document>{{"Jane Doe", "Certified"}, {"John Roe", "Licensed"}}));
-    const browse_field appraiser{"AV-3-1", 2, {{40, 0}, {40, 0}}};
-    noted.screens.clear();
-    keys_in({key::esc});
-    browse_documents("C:\\DOCS\\AV-3-1.XYD", 0, appraiser);
-    const browser_layout g = layout_browser(appraiser, 0);
-    const std::vector<std::string>& v = noted.screens.at(0);
-    const size_t gc = static_cast<size_t>(g.left + 1);
-    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 2)).substr(gc, 13), "  1: Jane Doe");
-    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 3)).substr(gc, 14), "     Certified");
-    EXPECT_EQ(v.at(static_cast<size_t>(g.top + 5)).substr(gc, 13), "  2: John Roe");
+    auto group = first_screen("AV-3-1.XYD", {{"Jane Doe", "Certified"}, {"John Roe", "Licensed"}},
+                              {"AV-3-1", 2, {{40, 0}, {40, 0}}});
+    EXPECT_EQ(group(2, 1, 13), "  1: Jane Doe");
+    EXPECT_EQ(group(3, 1, 14), "     Certified");
+    EXPECT_EQ(group(5, 1, 13), "  2: John Roe");
 }
 
 }  // namespace
