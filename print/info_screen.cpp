@@ -123,7 +123,19 @@ void console_printf(const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    for (const char* c = text; *c; ++c) video::teletype(static_cast<uint8_t>(*c));
+    // As the console prints in text mode: a line end is CR LF, a tab goes to
+    // the next multiple of eight columns.
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n') {
+            video::teletype('\r');
+            video::teletype('\n');
+        } else if (*c == '\t') {
+            do video::teletype(' ');
+            while (video::cursor_col() % 8 != 0);
+        } else {
+            video::teletype(static_cast<uint8_t>(*c));
+        }
+    }
 }
 
 void show_print_info() {
