@@ -38,8 +38,9 @@ const char* dos_error_text(int e) {
     }
 }
 
-// A problem of the run: on the screen until a key, and on standard error when
-// that is not the terminal.
+// A problem of the run: on the terminal until a key, and on standard error
+// when that is not the terminal. A headless run (a key script) leaves the
+// script's keys to the programs and only dumps the screen.
 void show_problem(const std::string& text) {
     if (!::isatty(STDERR_FILENO)) std::fprintf(stderr, "zunder: %s\n", text.c_str());
     session::resume();
@@ -48,7 +49,7 @@ void show_problem(const std::string& text) {
     put_text(13, 2, "Press a key to go back to the file selector.", 9);
     video::refresh();
     session::dump_screen();
-    get_key();
+    if (session::on_terminal()) get_key();
     session::suspend();
 }
 

@@ -9,6 +9,7 @@
 #include "common/loader_block.h"
 #include "platform/dos.h"
 #include "platform/keys.h"
+#include "platform/session.h"
 #include "platform/video.h"
 
 namespace selector {
@@ -49,6 +50,7 @@ void draw(const screen_state& s) {
 [[noreturn]] void leave() {
     set_next_command("");
     video::refresh();
+    session::end();
     std::exit(0);
 }
 

@@ -258,6 +258,34 @@ TEST_F(Loader, ReportNamesFromTheSelector) {
     for (const row& r : rows) EXPECT_EQ(selector::report_file_name(r.typed, "XYZ"), r.expect) << r.typed;
 }
 
+TEST_F(Loader, SelectorListsAndHandsOver) {
+    fs::copy(fs::path(RPT_SOURCE_DIR) / "office", root / "office", fs::copy_options::recursive);
+    for (const char* f : {"DATA/jones.xyz", "DATA/SMITH.XYZ", "DATA/SMITH.XYA", "DATA/DEFAULTS.XYZ", "DEFAULTS/DEFAULTS.XYZ",
+                          "DATA/a long name.xyz"})
+        std::ofstream(root / "office" / f) << "";
+    std::array<uint8_t, lb::block_size> b{};
+    attach_loader_block(b);
+    zunder::loader_run run;
+    run.office = (root / "office").string();
+    ASSERT_TRUE(zunder::read_settings(run.office + "/zunder.cfg", run.cfg).empty());
+    ASSERT_EQ(zunder::prepare_run(run), "");
+
+    EXPECT_EQ(selector::list_reports(), (std::vector<std::string>{"DEFAULTS.XYZ", "JONES.XYZ", "SMITH.XYZ"}));
+    EXPECT_EQ(selector::hand_over("SMITH.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe SMITH.XYZ");
+    EXPECT_EQ(selector::hand_over("NEW.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe NEW.XYZ create");
+    EXPECT_EQ(selector::hand_over("DEFAULTS.XYZ"), "");
+    EXPECT_EQ(next_command(), "rptentry.exe DEFAULTS.XYZ");
+
+    // The longest program row and name still fit the slot.
+    set_block_text(lb::program_drive(1), lb::drive_width, "C:");
+    set_block_text(lb::program_dir(1), lb::dir_width, "\\" + std::string(62, 'D'));
+    set_block_text(lb::program_name(1), lb::name_width, std::string(33, 'N'));
+    EXPECT_EQ(selector::hand_over("ABCDEFGH.XYZ"), "");
+    EXPECT_EQ(next_command().size(), 2u + 63 + 33 + 1 + 12 + 7);
+}
+
 // The loader runs a chain of probe programs that stand in for the selector and
 // the form programs; what each one left in the slots decides what runs next.
 TEST_F(Loader, RunsTheChainWithoutAShell) {

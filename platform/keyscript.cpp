@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -159,9 +160,22 @@ int script_source::wait_key(int timeout_ms) {
     return timeout_ms == 0 ? 0 : 1;
 }
 
+namespace {
+
+void write_position(const std::string& file, size_t position) {
+    if (file.empty()) return;
+    if (std::FILE* f = std::fopen(file.c_str(), "w")) {
+        std::fprintf(f, "%zu\n", position);
+        std::fclose(f);
+    }
+}
+
+}  // namespace
+
 bool script_source::read_key_word(uint16_t& word) {
     while (next < steps.size()) {
         const script_step s = steps[next++];
+        write_position(position_file, next);
         if (s.kind == script_step::key) {
             word = s.word;
             return true;
@@ -169,6 +183,16 @@ bool script_source::read_key_word(uint16_t& word) {
         if (on_dump) on_dump();
     }
     return false;
+}
+
+void share_script_position(script_source& s, const char* position_file) {
+    s.position_file = position_file ? position_file : "";
+    if (s.position_file.empty()) return;
+    if (std::FILE* f = std::fopen(position_file, "r")) {
+        size_t at = 0;
+        if (std::fscanf(f, "%zu", &at) == 1 && at <= s.steps.size()) s.next = at;
+        std::fclose(f);
+    }
 }
 
 bool load_key_script(const char* path, script_source& out, std::string& error) {

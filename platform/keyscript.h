@@ -30,6 +30,7 @@ struct script_source : source {
     std::vector<script_step> steps;
     size_t next = 0;
     void (*on_dump)() = nullptr;
+    std::string position_file;   // when set, the position is kept there after every step
 
     bool key_waiting() override { return false; }
     int wait_key(int timeout_ms) override;
@@ -38,5 +39,10 @@ struct script_source : source {
 
 // Load a script file into a source. On a fault, false with the message.
 bool load_key_script(const char* path, script_source& out, std::string& error);
+
+// Share the script's position with the programs that run after this one: it
+// starts where the position file says (the start when there is none) and
+// writes its position back after every step it takes.
+void share_script_position(script_source& s, const char* position_file);
 
 }  // namespace keys

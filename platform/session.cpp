@@ -35,6 +35,11 @@ bool open_terminal() {
 void begin() {
     if (current.begun) return;
     current.begun = true;
+    // The screen and terminal objects must outlive the exit handler that
+    // restores the terminal: construct them before it is registered.
+    video::memory();
+    terminal::screen_renderer();
+    terminal::key_source();
     std::atexit(end_at_exit);
     if (const char* path = std::getenv("RPT_KEYSCRIPT"); path && *path) {
         std::string error;
@@ -43,6 +48,7 @@ void begin() {
             std::exit(2);
         }
         current.script.on_dump = dump_screen;
+        keys::share_script_position(current.script, std::getenv("RPT_KEYSCRIPT_POSITION"));
         keys::set_source(&current.script);
         video::set_renderer(nullptr);
         return;

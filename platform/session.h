@@ -1,7 +1,9 @@
 // One program run's screen and keyboard. With RPT_KEYSCRIPT naming a key script
 // file, keys come from the script and the screen is headless (a script with a
 // fault is refused: its message goes to standard error and the program exits
-// with code 2); otherwise the terminal is used when standard input and output
+// with code 2; with RPT_KEYSCRIPT_POSITION naming a file, programs run one
+// after another share the script, each going on where the one before stopped);
+// otherwise the terminal is used when standard input and output
 // are terminals, and a headless screen with ended input when they are not.
 #pragma once
 

@@ -142,6 +142,11 @@ TEST_F(Pak, FatalErrorsNameTheLine) {
     };
     for (const auto& c : cases) EXPECT_EQ(load(c.text), c.message) << c.text;
     EXPECT_EQ(load(head + block("P", "1 1 0 0 0", cmds33)), "");
+    std::string many = head;
+    for (int i = 0; i < 105; ++i) many += block("B" + std::to_string(i), "1 1 0 0 0", "");
+    EXPECT_EQ(load(many), "");
+    EXPECT_EQ(pak_block_count(), 105);
+    EXPECT_EQ(load(many + block("X", "1 1 0 0 0", "")), "Too many PAK blocks. {L318 [C:\\T.PAK]}");
 }
 
 TEST_F(Pak, LowerCaseVersionLetterAndMissingFile) {
@@ -298,6 +303,12 @@ TEST_F(Paper, Errors) {
         {pcd_tables + pcd_flags + blocks + fifteen_feeds, "Expected end of data block. {L63 [trov.pcd]}"},
         {pcd_tables + pcd_flags + printer_block("File", "LPT1:") + "*\n" + pcd_lists,
          "Number value out of range. {L2 [trov.pcd]}"},
+        {pcd_tables + pcd_flags + [] {
+             std::string s;
+             for (int i = 0; i < 11; ++i) s += printer_block("P" + std::to_string(i), "X");
+             return s;
+         }() + "*\n" + pcd_lists,
+         "To many printers defined. {L165 [trov.pcd]}"},
     };
     for (const auto& c : cases) EXPECT_EQ(load_pcd(c.text), c.message) << c.text;
     // Errors in a printer block surface when that block is read.

@@ -25,6 +25,7 @@
 #include "print/print_menus.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "print/printer_output.h"
 #include "print/report_names.h"
 #include "print/stateline.h"
 
@@ -142,6 +143,7 @@ void check_misc_data() {
 void bind_print_parts() {
     const print_hooks given = phooks;
     install_paper_hooks();
+    install_print_output_hooks();
     install_print_menus();
     phooks.free_tables = [] {
         free_printer_block();
@@ -155,6 +157,7 @@ void bind_print_parts() {
     keep(phooks.load_printer_block, given.load_printer_block);
     keep(phooks.read_pak_head, given.read_pak_head);
     keep(phooks.free_tables, given.free_tables);
+    keep(phooks.init_form_tables, given.init_form_tables);
     keep(phooks.main_menu, given.main_menu);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Key scripts: keys reach the program, dump writes the screen, the end of the
-# script ends the program, and a script with an unknown key name is refused
-# with a message naming its line.
+# script ends the program, programs run one after another can share a script,
+# and a script with an unknown key name is refused with a message naming its
+# line.
 set -uo pipefail
 probe=$RPT_BUILD/term_probe
 dir=$RPT_SCRATCH
@@ -27,6 +28,15 @@ RPT_KEYSCRIPT=$dir/short.keys "$probe" "$dir/dump.txt" "$dir/keys2.txt" </dev/nu
 rc=$?
 [ $rc -eq 3 ] || fail "end of script: exit code $rc, wanted 3 (the probe's end of input)"
 [ "$(cat "$dir/keys2.txt")" = $'4000\nEND' ] || fail "end of script: wrong keys"
+
+# Two programs run one after the other share one script.
+printf 'a b q\nc q\n' >"$dir/shared.keys"
+for run in 1 2; do
+  RPT_KEYSCRIPT=$dir/shared.keys RPT_KEYSCRIPT_POSITION=$dir/position "$probe" "$dir/dump.txt" "$dir/run$run.txt" </dev/null \
+    || fail "shared script: run $run failed"
+done
+[ "$(cat "$dir/run1.txt")" = $'0061\n0062\n0071' ] || fail "shared script: first run $(cat "$dir/run1.txt")"
+[ "$(cat "$dir/run2.txt")" = $'0063\n0071' ] || fail "shared script: second run $(cat "$dir/run2.txt")"
 
 printf 'F6\nEnter Hyper-X\n' >"$dir/bad.keys"
 RPT_KEYSCRIPT=$dir/bad.keys "$probe" "$dir/dump.txt" "$dir/keys3.txt" </dev/null 2>"$dir/err.txt"

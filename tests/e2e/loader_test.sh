@@ -36,14 +36,55 @@ rm "$S/log"
 "$RPT_BUILD/zunder" --office "$S/office" jones </dev/null >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 [ "$(cat "$S/log")" = 'rptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\' ] || fail "log: $(cat "$S/log")"
 
+# A program that ends with an error: the loader shows it and goes back to the
+# selector, which goes on with the same script where the first one stopped.
+rm "$S/log" "$S/screen"
+printf '4\t-\t-\n0\t\t-\n' >"$S/plan"
+printf '"smith" Enter "jones" Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/keys.pos RPT_SCREENDUMP=$S/screen \
+  "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+grep -q "rptentry.exe ended with exit code 4" "$S/screen" || fail "screen: $(cat "$S/screen")"
+printf 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\\\nrptentry.exe|JONES.XYZ|create|slot2=|cwd=C:\\\n' >"$S/want"
+cmp -s "$S/log" "$S/want" || fail "log: $(cat "$S/log")"
+printf '0\t\t-\n' >"$S/plan"
+
+# The real print program in the chain: the stand-in hands over to it with its
+# own restart command in slot 2, and the print program hands back to that.
+if [ -x "$RPT_BUILD/rptprint" ]; then
+  ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
+  rm -f "$S/log" "$S/keys.pos"
+  printf '0\trptprint.exe SMITH.XYZ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
+  printf '"smith" Enter\n' >"$S/keys"
+  RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/keys.pos timeout 60 "$RPT_BUILD/zunder" --office "$S/office" \
+    >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+  printf 'rptentry.exe|SMITH.XYZ|slot2=|cwd=C:\\\nrptentry.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|cwd=C:\\\n' >"$S/want"
+  cmp -s "$S/log" "$S/want" || fail "log: $(cat "$S/log")"
+  printf '0\t\t-\n' >"$S/plan"
+fi
+
 # F3 in the selector ends the loader; nothing else runs.
 rm "$S/log"
 printf 'F3\n' >"$S/keys"
 RPT_KEYSCRIPT=$S/keys "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 [ ! -e "$S/log" ] || fail "F3 started $(cat "$S/log")"
 
-# Programs started without the loader refuse to run.
-if ZUNDER_BLOCK= "$RPT_BUILD/selector" </dev/null >"$S/out" 2>&1; then fail "selector ran without the loader"; fi
+# Programs started without the loader, or with a block whose logon byte is
+# wrong, refuse to run.
+head -c 4096 /dev/zero >"$S/block"
+printf '\267\000' | dd of="$S/block" bs=1 seek=252 conv=notrunc 2>/dev/null
+chmod 600 "$S/block"
+printf 'dump Enter\n' >"$S/keys"
+for prog in selector rptentry rptprint; do
+  [ -x "$RPT_BUILD/$prog" ] || continue
+  for case in "|MUST RUN WITH ZUNDER" "$S/block|Improper Logon"; do
+    rm -f "$S/screen"
+    code=0
+    ZUNDER_BLOCK=${case%%|*} RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/$prog" SMITH.XYZ \
+      >"$S/out" 2>&1 || code=$?
+    [ "$code" = 1 ] || fail "$prog with block '${case%%|*}' ended with $code"
+    grep -q "${case#*|}" "$S/screen" || fail "$prog: $(cat "$S/screen")"
+  done
+done
 
 # A damaged settings file: the line and the fault, and nothing started.
 rm -f "$S/log"

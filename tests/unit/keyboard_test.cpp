@@ -168,3 +168,25 @@ TEST_F(Keyboard, EndOfInputEndsThroughTheExitRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+void ignore_end() {}
+
+// A prompt that refuses Enter for ever, reading after the input has ended.
+void refuse_for_ever() {
+    keys::queue_source q;
+    keys::set_source(&q);
+    keys::set_end_of_input_handler(ignore_end);
+    const char yn[] = {'Y', 'N', 0};
+    for (;;) {
+        if (get_key() == 'Y') break;
+        wait_key_in(yn, 1);
+    }
+}
+
+TEST(KeyboardDeathTest, WaitsAfterTheEndOfInputCannotLastForEver) {
+    EXPECT_EXIT(refuse_for_ever(), ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "entry/dialogs.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "addenda/addenda_file.h"
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/loader_block.h"
+#include "common/report_file.h"
+#include "entry/entry_state.h"
+#include "platform/dos.h"
+
+bool build_report_path() {
+    char path[80];
+    if (!build_row_path(path, report_path_row(entry.report_name.c_str()), entry.report_name.c_str())) {
+        entry.report_path.clear();
+        return false;
+    }
+    entry.report_path = path;
+    return true;
+}
+
+std::string report_host_path() {
+    if (!build_report_path()) return {};
+    dos::resolved r;
+    if (dos::resolve(entry.report_path, r) != 0 || !r.device.empty()) return {};
+    return r.host;
+}
+
+namespace {
+
+void blank_status_row() {
+    for (int c = 0; c < 22; ++c) put_char_at(24, c, ' ', 11);
+}
+
+// "Error writing %s:  A=Abort/R=Retry " on row 23: true to try again.
+bool retry_prompt() {
+    char text[160];
+    std::snprintf(text, sizeof text, write_error_prompt, entry.report_path.c_str());
+    put_text(23, 4, text, 9);
+    const int k = wait_key_in("AR\r", 1);
+    set_text_position(23, 2);
+    put_char_run(76, ' ', 11);
+    return k == 'R' || k == '\r';
+}
+
+}  // namespace
+
+void note_place() {
+    report.position_menu = static_cast<uint8_t>(entry.position_menu);
+    report.current_menu = static_cast<uint8_t>(entry.current_menu);
+    report.current_section = static_cast<uint8_t>(entry.current_section);
+    report.current_page = static_cast<uint8_t>(entry.current_page);
+}
+
+int save_report_once() {
+    note_place();
+    const std::string path = report_host_path();
+    const int r = path.empty() ? save_failed : save_report(path, 0);
+    save_addenda();
+    blank_status_row();
+    return r;
+}
+
+int save_report_with_retry(int release, const std::string& backup) {
+    int r = save_failed;
+    note_place();
+    for (;;) {
+        const std::string path = report_host_path();
+        r = path.empty() ? save_failed : save_report(path, release, backup);
+        if (r == save_ok || !retry_prompt()) break;
+    }
+    save_addenda();
+    return r;
+}
+
+namespace {
+
+constexpr rect_tlbr dialog_area{8, 20, 15, 60};
+
+void open_dialog() {
+    save_window(dialog_area);
+    draw_frame(20, 8, 59, 14, nullptr, 10);
+}
+
+// Read keys until one of the set (letters either case); the key read.
+key_code dialog_key(const char* letters, bool with_f3) {
+    for (;;) {
+        const key_code k = get_key();
+        if (k == key::enter || (with_f3 && k == key::f3)) return k;
+        if (k > 0 && k < 0x80 && std::strchr(letters, to_upper(k))) return static_cast<key_code>(to_upper(k));
+    }
+}
+
+}  // namespace
+
+int confirm_grid_transfer(int) {
+    open_dialog();
+    put_text(11, 22, "Import Market Grid Data from MLS? Y", 10);
+    set_cursor(11, 56);
+    const key_code k = dialog_key("YN", false);
+    restore_window(dialog_area);
+    return k != 'N';
+}
+
+int confirm_zap() {
+    open_dialog();
+    if (entry.grid_column) {
+        put_text(11, 31, "ZAP Comp <Y/N>? N", 10);
+        set_cursor(11, 47);
+    } else {
+        put_text(11, 30, "ZAP Screen <Y/N>? N", 10);
+        set_cursor(11, 48);
+    }
+    const key_code k = dialog_key("YN", false);
+    restore_window(dialog_area);
+    return k == 'Y';
+}
+
+int exit_warning() {
+    open_dialog();
+    put_text(9, 36, "WARNING!", 10);
+    put_text(10, 22, "You Are About To Exit Without Saving", 10);
+    put_text(11, 26, "Exit Without Saving? (Y/N)", 10);
+    put_text(13, 28, "or F3 to Save and Exit", 10);
+    set_cursor(11, 52);
+    const key_code k = dialog_key("YN", true);
+    restore_window(dialog_area);
+    if (k == 'Y') return 1;
+    if (k != key::f3) return 0;
+    // Save and exit only when the save worked; otherwise the user is told
+    // and stays, with nothing lost.
+    if (save_report_with_retry(0) != save_ok) return 0;
+    blank_status_row();
+    return 1;
+}

@@ -1,0 +1,28 @@
+// Saving the report from the form entry program, and the exit warning.
+#pragma once
+#include <string>
+
+// The report file's host path for report_path (rebuilt first); empty when the
+// name does not resolve.
+std::string report_host_path();
+// Rebuild report_path from report_name: DEFPATH for DEFAULTS, else DATPATH.
+// False when the path does not fit.
+bool build_report_path();
+
+// The place in the form that a save writes into the report header.
+void note_place();
+// One save of report and addenda without the Abort/Retry prompt (F2, the exit
+// warning's F3): 0 when the report was written.
+int save_report_once();
+// The save with the Abort/Retry prompt on row 23 (final save and autosave).
+// backup: keep the previous file under this host path when the save succeeds.
+// 0 when written, non-zero after Abort. The addenda are saved either way.
+int save_report_with_retry(int release, const std::string& backup = {});
+
+// "Exit Without Saving? (Y/N)": 1 leave (Y, or F3 after a save that
+// succeeded), 0 stay.
+int exit_warning();
+// "Import Market Grid Data from MLS? Y": 1 yes (Enter too), 0 no.
+int confirm_grid_transfer(int key);
+// "ZAP Comp <Y/N>? N" on a grid page, else "ZAP Screen <Y/N>? N": 1 yes.
+int confirm_zap();

@@ -1,0 +1,237 @@
+#include "print/printer_output.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/printer_devices.h"
+#include "print/keywords.h"
+#include "print/message_box.h"
+#include "print/page_image.h"
+#include "print/page_layouts.h"
+#include "print/pak_interpreter.h"
+#include "print/pak_reader.h"
+#include "print/print_state.h"
+#include "print/printer_config.h"
+
+printer_output_state pout;
+
+namespace {
+
+printer_devices::sink device;
+std::FILE* stream = nullptr;
+std::string stream_host;   // host path of the file, for the critical-error screen
+
+bool queue_on() { return std::toupper(pstate.st.queue_f & 0xFF) == 'N'; }
+
+// Lets go of the output without a word, before the error box ends the program.
+void drop_output() {
+    int err = 0;
+    if (pout.output_kind == 'H') printer_devices::close(device, err);
+    else if (stream) std::fclose(stream);
+    stream = nullptr;
+    pout.output_open = 0;
+    pout.output_kind = 0;
+}
+
+// One write through the device or the stream; a failure asks the
+// critical-error screen, which may retry it, before the error box ends the run.
+void write_out(const void* data, size_t n, const char* device_message, const char* stream_message) {
+    if (!pout.output_open || n == 0) return;
+    for (;;) {
+        int err = 0;
+        bool ok;
+        if (pout.output_kind == 'H') {
+            ok = printer_devices::write_all(device, data, n, err);
+        } else {
+            ok = std::fwrite(data, 1, n, stream) == n && std::fflush(stream) == 0;
+            err = errno;
+            std::clearerr(stream);
+        }
+        if (ok) return;
+        const bool is_device = pout.output_kind == 'H';
+        const critical_answer a = write_failure(err, is_device, is_device ? pout.name.c_str() : stream_host.c_str(),
+                                                dos::get_drive());
+        if (a == critical_retry) continue;
+        if (pstate.debug_mode && std::memchr(data, 0x1A, n)) warning("prt_fwrite() write error due to CTRL-Z in data");
+        drop_output();
+        error("%s", is_device ? device_message : stream_message);
+    }
+}
+
+// The trailing /T /R /L /Z options of a B command's file specification.
+struct copy_spec {
+    std::string file;
+    bool t = false, r = false, l = false, z = false;
+};
+
+copy_spec parse_copy_spec(const std::string& spec) {
+    copy_spec c;
+    std::string rest = spec;
+    while (rest.size() >= 2 && rest[rest.size() - 2] == '/') {
+        const char o = static_cast<char>(std::toupper(static_cast<unsigned char>(rest.back())));
+        if (o == 'T') c.t = true;
+        else if (o == 'R') c.r = true;
+        else if (o == 'L') c.l = true;
+        else if (o == 'Z') c.z = true;
+        else break;
+        rest.resize(rest.size() - 2);
+    }
+    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+    const size_t b = rest.find_first_not_of(' ');
+    c.file = b == std::string::npos ? std::string() : rest.substr(b);
+    return c;
+}
+
+}  // namespace
+
+bool is_device_output_name(const std::string& name) { return printer_devices::is_device_name(name); }
+
+std::string output_name() { return pstate.output_override.empty() ? pstate.printer.slot[2] : pstate.output_override; }
+
+void prtopen() {
+    if (queue_on()) return;
+    if (pout.output_open) prtclose();
+    if (pstate.resume_flag && pstate.override_block != 255) {
+        const int b = pstate.override_block, c = pstate.override_command;
+        if (b >= 0 && b <= pak_rows && c >= 0 && c < pak_command_slots) {
+            const std::string& cmd = pak_table[static_cast<size_t>(b)].commands[static_cast<size_t>(c)];
+            const std::string data = cmd.size() > 1 ? cmd.substr(1) : std::string();
+            char buf[replace_size];
+            const replace_result r = replace(data.c_str(), buf, replace_size);
+            pstate.output_override = r == replace_changed ? std::string(buf) : r == replace_failed ? std::string() : data;
+        }
+        if (run_hooks.redraw_header) run_hooks.redraw_header();
+    }
+    pout.name = output_name();
+    if (is_device_output_name(pout.name)) {
+        int err = 0;
+        if (!printer_devices::open(pout.name, device, err)) error("prtopen() open error");
+        pout.output_kind = 'H';
+    } else {
+        // Any other name is a file, "LPT1.TXT" included.
+        stream = nullptr;
+        if (printer_devices::file_host_path(pout.name, stream_host)) stream = std::fopen(stream_host.c_str(), "ab");
+        if (!stream) error("prtopen() fopen error");
+        pout.output_kind = 'S';
+    }
+    pout.output_open = 1;
+}
+
+void prtclose() {
+    if (queue_on()) return;
+    if (!pout.output_open) return;
+    pout.output_open = 0;
+    if (pout.output_kind == 'H') {
+        int err = 0;
+        pout.output_kind = 0;
+        if (!printer_devices::close(device, err)) error("prtclose() close error");
+    } else if (stream) {
+        const int rc = std::fclose(stream);
+        stream = nullptr;
+        if (rc != 0) error("prtclose() fclose error");
+    }
+    pout.output_kind = 0;
+}
+
+void prtstr(const std::string& text) {
+    // Printer commands may hold NUL bytes: every byte of the text is sent.
+    write_out(text.data(), text.size(), "prtstr() write error", "prtstr() fputs write error");
+}
+
+void prt_fwrite(const void* data, size_t n) { write_out(data, n, "prt_fwrite() write error", "prt_fwrite() fwrite write error"); }
+
+void prtchr(int byte) {
+    const char c = static_cast<char>(byte);
+    write_out(&c, 1, "prtchr() write error", "prtchr() fputc write error");
+}
+
+void start_job() {
+    if (queue_on()) return;
+    if (pstate.resume_flag == 1 && (pstate.stateline.empty() || pstate.stateline[0] != 'Q')) return;
+    docommand(pstate.printer.slot[3]);
+}
+
+void end_job() {
+    if (queue_on()) return;
+    docommand(pstate.printer.slot[4]);
+}
+
+int device_raw_mode() { return pout.output_kind == 'H' && printer_devices::set_raw(device, true) ? 0 : 1; }
+int device_cooked_mode() { return pout.output_kind == 'H' && printer_devices::set_raw(device, false) ? 0 : 1; }
+
+int pbcopy(const std::string& spec) {
+    const copy_spec c = parse_copy_spec(spec);
+    std::string host;
+    std::FILE* f = nullptr;
+    if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
+    if (!f) {
+        warning("bcopy(%s) Input file not found", c.file.c_str());
+        return 1;
+    }
+    if (!c.t && !c.r && !c.l) {
+        bool raw = false;
+        if (pout.output_open && pout.output_kind == 'H' && c.z) {
+            if (device_raw_mode()) warning("pbcopy() Raw mode not set.");
+            else raw = true;
+        }
+        std::vector<char> block(4096);
+        for (;;) {
+            const size_t n = std::fread(block.data(), 1, block.size(), f);
+            if (n == 0) break;
+            if (check_stop_key()) break;
+            prt_fwrite(block.data(), n);
+        }
+        if (raw && device_cooked_mode()) warning("pbcopy() Cooked mode not set.");
+    } else {
+        std::string out;
+        long count = 0;
+        int ch;
+        bool stopped = false;
+        while (!stopped && (ch = std::fgetc(f)) != EOF) {
+            if (c.t && ch == 0x1A) break;
+            if (c.r && ch == '\r') out += '\n';
+            if (c.l && ch == '\n') out += '\r';
+            out += static_cast<char>(ch);
+            if (++count % 500 == 0) {
+                prt_fwrite(out.data(), out.size());
+                out.clear();
+                stopped = check_stop_key() != 0;
+            }
+        }
+        prt_fwrite(out.data(), out.size());
+    }
+    closefile(f, c.file);
+    return 0;
+}
+
+void install_print_output_hooks() {
+    // An undefined page is refused by the interpreter with its own message.
+    run_hooks.mappage = [](int n) { return page_defined(n) && mappage(n); };
+    run_hooks.print_page_image = [](int margin) { print_page_image(margin); };
+    run_hooks.prtopen = prtopen;
+    run_hooks.prtclose = prtclose;
+    run_hooks.prtstr = prtstr;
+    run_hooks.pbcopy = [](const std::string& spec) { pbcopy(spec); };
+    run_hooks.start_job = start_job;
+    run_hooks.end_job = end_job;
+    run_hooks.position_form = [](const unsigned char* d, int col1, int col2) {
+        position_form(col1, d[1], d[2], d[3], col2, d[5], d[7]);
+    };
+    output_hooks.is_open = [] { return pout.output_open != 0; };
+    output_hooks.start_job = start_job;
+    output_hooks.end_job = end_job;
+    output_hooks.open = [] {
+        prtopen();
+        return pout.output_open != 0;
+    };
+    output_hooks.close = prtclose;
+    // p_init empties the page table before the layouts go in.
+    phooks.init_form_tables = [] {
+        clear_page_table();
+        init_form_tables();
+    };
+}

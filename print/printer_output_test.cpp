@@ -1,0 +1,145 @@
+// The printer output: devices through the device map, other names as files
+// that grow, the queue setting, the file copy and write failures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "print/printer_output.h"
+#include "tests/unit/print_pages_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pages_test::read_file;
+using pages_test::write_file;
+
+struct Output : pages_test::fixture {
+    void map(const std::string& lines) { ::setenv("ZUNDER_PRINTERS", lines.c_str(), 1); }
+    std::string out(const char* name) { return read_file(root / "OUTPUT" / name); }
+};
+
+}  // namespace
+
+TEST_F(Output, DeviceNamesGoThroughTheMapOtherNamesAreFilesThatGrow) {
+    EXPECT_TRUE(is_device_output_name("lpt1"));
+    EXPECT_TRUE(is_device_output_name("COM2"));
+    EXPECT_FALSE(is_device_output_name("LPT1.TXT"));
+    EXPECT_FALSE(is_device_output_name("C:\\OUT.PRN"));
+    map("LPT1\tfile\tC:\\OUTPUT\\LPT1.TXT\n");
+    pstate.printer.slot[2] = "lpt1";
+    prtopen();
+    EXPECT_EQ(pout.output_kind, 'H');
+    prtstr(std::string("a\0b", 3));
+    prtchr('c');
+    prtclose();
+    EXPECT_EQ(out("LPT1.TXT"), std::string("a\0bc", 4));
+    // An unmapped device goes to its file in the output folder.
+    pstate.printer.slot[2] = "COM1";
+    prtopen();
+    prtstr("x");
+    prtclose();
+    EXPECT_EQ(out("COM1.TXT"), "x");
+    // A file name: opened for appending, run after run.
+    pstate.printer.slot[2] = "C:\\OUTPUT\\LPT1.PRN";
+    for (const char* text : {"one", "two"}) {
+        prtopen();
+        EXPECT_EQ(pout.output_kind, 'S');
+        prtstr(text);
+        prtclose();
+    }
+    EXPECT_EQ(out("LPT1.PRN"), "onetwo");
+    // A D command's output name comes first.
+    pstate.output_override = "C:\\OUTPUT\\D.PRN";
+    prtopen();
+    prtstr("d");
+    prtclose();
+    EXPECT_EQ(out("D.PRN"), "d");
+}
+
+TEST_F(Output, SpoolerCommandGetsTheBytesThroughAPipe) {
+    const std::string spooled = (root / "spooled").string();
+    map("LPT2\tcommand\tdd of=" + spooled + " status=none\nLPT3\tcommand\tfalse\n");
+    pstate.printer.slot[2] = "LPT2";
+    prtopen();
+    prtstr("page one\f");
+    prtclose();
+    EXPECT_EQ(read_file(spooled), "page one\f");
+    // A spooler that fails: the close reports it.
+    pstate.printer.slot[2] = "LPT3";
+    prtopen();
+    keys({'\r', '\r'});
+    EXPECT_THROW({ prtstr(std::string(1 << 17, 'x')); prtclose(); }, print_test::program_exit);
+    EXPECT_NE(box_text().find("error"), std::string::npos);
+}
+
+TEST_F(Output, WriteFailureAsksTheCriticalErrorScreen) {
+    map("PRN\tdevice\t/dev/full\n");
+    pstate.printer.slot[2] = "PRN";
+    prtopen();
+    install_critical_error_handler(true);
+    keys({'R', 'F', '\r'});
+    EXPECT_THROW(prtstr("lost?"), print_test::program_exit);
+    int panels = 0;
+    for (const auto& s : keys_in.screens)
+        if (s.find("(R)etry (F)ail (Q)uit?") != std::string::npos) ++panels;
+    EXPECT_EQ(panels, 2);   // asked again after the retry
+    EXPECT_NE(box_text().find("prtstr() write error"), std::string::npos);
+    install_critical_error_handler(false);
+    pout = printer_output_state{};
+}
+
+TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {
+    pstate.st.queue_f = 'N';
+    pstate.printer.slot[3] = "Cstart";
+    pstate.printer.slot[4] = "Cend";
+    prtopen();
+    start_job();
+    prtstr("x");
+    end_job();
+    prtclose();
+    EXPECT_EQ(pout.output_open, 0);
+    EXPECT_FALSE(fs::exists(root / "OUTPUT" / "PAGE.PRN"));
+    pstate.st.queue_f = 'F';
+    prtstr("never");
+    EXPECT_FALSE(fs::exists(root / "OUTPUT" / "PAGE.PRN"));
+    prtopen();
+    start_job();
+    prtstr("|");
+    end_job();
+    prtclose();
+    EXPECT_EQ(output_file(), "start|end");
+    // A resumed start does not send the start of the job again, except for a queued job.
+    pstate.resume_flag = 1;
+    pstate.stateline = "J~";
+    prtopen();
+    start_job();
+    pstate.stateline = "Q~";
+    start_job();
+    prtclose();
+    EXPECT_EQ(output_file(), "start|endstart");
+}
+
+TEST_F(Output, FileCopyWithTextOptions) {
+    fs::create_directories(root / "DIR");
+    write_file(root / "DIR" / "REPORT.TXT", "ab\ncd\r\n\x1a" "ef");
+    struct { const char* spec; std::string want; } cases[] = {
+        {"C:\\DIR\\REPORT.TXT", "ab\ncd\r\n\x1a" "ef"},
+        {"C:\\DIR\\REPORT.TXT/T", "ab\ncd\r\n"},
+        {"C:\\DIR\\REPORT.TXT/T/L", "ab\r\ncd\r\r\n"},
+        {"c:/dir/report.txt/r/t", "ab\ncd\n\r\n"},
+        {"C:/DIR/REPORT.TXT/Z", "ab\ncd\r\n\x1a" "ef"},
+    };
+    prtopen();
+    for (const auto& c : cases) {
+        write_file(root / "OUTPUT" / "PAGE.PRN", "");
+        EXPECT_EQ(pbcopy(c.spec), 0) << c.spec;
+        EXPECT_EQ(output_file(), c.want) << c.spec;
+    }
+    write_file(root / "DIR" / "BIG.BIN", std::string(10000, 'z'));
+    write_file(root / "OUTPUT" / "PAGE.PRN", "");
+    EXPECT_EQ(pbcopy("C:\\DIR\\BIG.BIN/T"), 0);
+    EXPECT_EQ(output_file().size(), 10000u);
+    keys({'\r'});
+    EXPECT_EQ(pbcopy("C:\\DIR\\NONE.TXT/T"), 1);
+    EXPECT_NE(box_text().find("bcopy(C:\\DIR\\NONE.TXT) Input file not found"), std::string::npos);
+}
