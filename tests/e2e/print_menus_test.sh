@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The print menus end to end under zunder on a fresh copy of the shipped
+# office: Alt-P from the form entry program, item A printed to the file
+# printer, F3 back to the same page of the report; a single page alone, two
+# copies, the configuration menu switching the printer, and BUILD CUSTOM PAK
+# writing a PAK that the main menu then prints.
+set -uo pipefail
+S=$RPT_SCRATCH
+fail() { echo "FAIL: $*" >&2; exit 1; }
+rm -rf "$S/office" "$S/bin"
+cp -R "$RPT_SOURCE/office" "$S/office"
+mkdir "$S/bin"
+for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+# The second printer writes into a file here instead of feeding the spooler.
+sed -i 's/^printer LPT2 = .*/printer LPT2 = file C:\\OUTPUT\\LPT2.TXT/' "$S/office/zunder.cfg"
+OUT=$S/office/OUTPUT/REPORT.PRN
+LPT2=$S/office/OUTPUT/LPT2.TXT
+# run, screen and has; a program that ends with an error fails the run too.
+source "$(dirname "${BASH_SOURCE[0]}")/zunder_runs.sh"
+run_ok() {
+  run "$@"
+  grep -q "ended with exit code" "$S/$1.log" && fail "$1: $(cat "$S/$1.log")"
+  return 0
+}
+count() { [ -e "$1" ] && grep -a -o -F -- "$2" "$1" | wc -l || echo 0; }
+ADDR="412 ELM STREET"
+# A report whose property address (the second value) is filled in.
+{ printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032\000%s\000' "$ADDR"; head -c 1932 /dev/zero; } \
+  >"$S/office/DATA/SMITH.XYZ"
+
+# Alt-P from the form entry program's main menu; item A with one copy; F3 and
+# a yes to the stop question go back to the form entry program on the report.
+run_ok item_a '"smith" Enter' "F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
+has "$S/item_a.dump" "*** MAIN PRINT-MENU [2-4 Form] ***" item_a
+has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
+[ -s "$OUT" ] || fail "item_a: nothing printed into $OUT"
+[ "$(count "$OUT" "$ADDR")" -ge 1 ] || fail "item_a: the report's address is not in the print"
+# Six pages, each ended by its form feed, and the end of the job (one more).
+feeds() { tr -cd '\f' <"$1" | wc -c; }
+[ "$(feeds "$OUT")" = 7 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
+# The form entry program's screen after the print program: the report's first page.
+screen "$S/item_a.dump" 5 | grep -qF "Property address:$ADDR" || fail "item_a: not back on the report: $(screen "$S/item_a.dump" 5 | head -5)"
+one_addr=$(count "$OUT" "$ADDR")
+cp "$OUT" "$S/one_copy.prn"
+
+# Two copies in one job: the six pages twice, the job's end once.
+rm -f "$OUT"
+run_ok copies '"smith" Enter' "F1 Alt-P" "2 F3 Enter" "F3" "F3"
+[ "$(feeds "$OUT")" = 13 ] || fail "copies: $(feeds "$OUT") form feeds"
+[ "$(count "$OUT" "$ADDR")" = $((2 * one_addr)) ] || fail "copies: the address not twice"
+
+# A single page alone: item B lists item A's pages; page A (the form's first page) once.
+rm -f "$OUT"
+run_ok single '"smith" Enter' "F1 Alt-P" "B Enter dump A 1 Esc F3 Enter" "F3" "F3"
+has "$S/single.dump" "*** SINGLE PAGE PRINT-MENU [2-4 Form] ***" single
+has "$S/single.dump" "F Page 6" single
+[ "$(feeds "$OUT")" = 2 ] || fail "single: not one page: $(feeds "$OUT") form feeds"
+[ "$(count "$OUT" "$ADDR")" -ge 1 ] || fail "single: page 1 without the address"
+
+# The configuration menu switches to printer 2; the print goes to its output.
+rm -f "$OUT" "$LPT2"
+run_ok config '"smith" Enter' "F1 Alt-P" "S P 2 dump Esc 1 F3 Enter" "F3" "F3"
+has "$S/config.dump" "*** CONFIGURATION PRINT-MENU [2-4 Form] ***" config
+[ -s "$LPT2" ] || fail "config: nothing printed on printer 2"
+[ ! -e "$OUT" ] || fail "config: printer 1 printed too"
+
+# BUILD CUSTOM PAK: page A of item A's pages into item C's PAK, which the main menu then prints.
+rm -f "$OUT"
+run_ok build '"smith" Enter' "F1 Alt-P" "B Enter A Alt-B Y \"Front page\" Enter Esc C dump 1 F3 Enter" "F3" "F3"
+PAK=$S/office/PAK/2-4-C.PAK
+[ -s "$PAK" ] || fail "build: no 2-4-C.PAK"
+head -c 8 "$PAK" | grep -q "V 071387" || fail "build: not a custom PAK: $(head -3 "$PAK")"
+grep -q "^T \[CUSTOM [0-9]*-[0-9]*-[0-9]*\] Front page" "$PAK" || fail "build: title line: $(sed -n 5p "$PAK")"
+has "$S/build.dump" "C [CUSTOM" build
+[ "$(feeds "$OUT")" = 2 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
+echo ok
