@@ -14,6 +14,7 @@
 #include "print/message_box.h"
 #include "print/pak_interpreter.h"
 #include "print/pak_reader.h"
+#include "print/page_layouts.h"
 #include "print/print_screens.h"
 #include "print/print_startup.h"
 #include "print/print_state.h"
@@ -445,7 +446,8 @@ void build_a_pak() {
     int target = 3;
     std::string file;
     for (;;) {
-        file = s.pak_dir + "2-4-" + static_cast<char>('A' + target - 1) + ".PAK";
+        const char* name = pak_names[static_cast<size_t>(target)];
+        file = s.pak_dir + (name ? name : std::string("2-4-") + static_cast<char>('A' + target - 1) + ".PAK");
         clear_prompt_row(2);
         put_text(21, 3, "BUILD CUSTOM PAK: ", 2);
         put_text(21, 21, file.c_str(), 8);

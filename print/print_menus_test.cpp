@@ -24,6 +24,7 @@
 #include "print/message_box.h"
 #include "print/pak_interpreter.h"
 #include "print/pak_reader.h"
+#include "print/page_layouts.h"
 #include "print/print_screens.h"
 #include "print/print_startup.h"
 #include "print/print_state.h"
@@ -121,6 +122,7 @@ struct PrintMenus : ::testing::Test {
         page_order_flag(2);
         std::strcpy(release_version, "1.63.07");
         reset_progress_line();
+        init_form_tables();
         install_print_menus();
         record_printer();
         printed.clear();
@@ -513,6 +515,43 @@ TEST_F(PrintMenus, InformationScreen) {
     keys({key::enter});
     show_print_info();
     EXPECT_NE(kb.screens.back().find("SPECIAL KEYS:"), std::string::npos);
+}
+
+TEST_F(PrintMenus, DataDumpPagesLongListingsAndSkips) {
+    std::string commands;
+    for (int i = 0; i < 20; ++i) commands += "C 13\r\n";
+    items("T Long\r\nN 1 1 0 0 0\r\n" + commands + ": THERE\r\n*\r\n");
+    pstate.debug_mode = 1;
+    // Three screens, the PAK listed (paged after row 19), the replace listing
+    // likewise, the labels, then Esc at the layout questions and at the last.
+    keys({key::enter, key::enter, key::enter, 'y', key::enter, key::enter, 'y', key::enter, key::enter, 'y',
+          key::enter, 27, 27, 27});
+    EXPECT_EQ(debug_keys(4), 1);
+    EXPECT_TRUE(kb.words.empty());
+    auto shown = [&](const char* text) {
+        for (const auto& screen_text : kb.screens)
+            if (screen_text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("A = <Complete report     > <C:\\PAK\\2-4-A.PAK    > printer 1"));
+    EXPECT_TRUE(shown("[0][20]   0.0   >:THERE"));
+    // The listing waits after row 19 and goes on from the top of a clear screen.
+    bool paged = false;
+    for (const auto& screen_text : kb.screens)
+        if (screen_text.find("[0][16]") != std::string::npos)
+            paged = screen_text.find("[0][0]") == std::string::npos && screen_text.find("Long") == std::string::npos;
+    EXPECT_TRUE(paged);
+    // Esc at the first PAK question skips both listings; an item without a PAK
+    // of its own offers none.
+    kb.screens.clear();
+    keys({key::enter, key::enter, key::enter, 27, 27, 27, 27, 27});
+    EXPECT_EQ(debug_keys(4), 1);
+    EXPECT_TRUE(kb.words.empty());
+    EXPECT_FALSE(shown("[0][0]"));
+    pstate.current_item = 'B';
+    keys({key::enter, key::enter, key::enter, 27, 27, 27});
+    EXPECT_EQ(debug_keys(4), 1);
+    EXPECT_TRUE(kb.words.empty());
 }
 
 // ---- Configuration menu ----
