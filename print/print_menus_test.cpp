@@ -494,6 +494,11 @@ TEST_F(PrintMenus, DeveloperKeysOnlyInDeveloperMode) {
     EXPECT_EQ(mstate.expando_test, 1);
     // Without the office's consent there is no shell.
     EXPECT_EQ(debug_keys(0x1F00), 0);
+    mstate.developer.shell = true;
+    setenv("COMSPEC", "/bin/true", 1);
+    EXPECT_EQ(debug_keys(0x1F00), 1);
+    EXPECT_NE(video::dump_text().find("DOS SHELL. Use EXIT to get back to print."), std::string::npos);
+    unsetenv("COMSPEC");
     bind_console_settings(nullptr, nullptr, nullptr);
 }
 
@@ -601,6 +606,46 @@ TEST_F(PrintMenus, SinglePageRunPrintsSelectedAndHiddenBlocks) {
     keys({key::enter, 'C', '2', key::esc, key::esc, key::enter});
     run_menus();
     EXPECT_EQ(printed, "open start P2 P4 P2 P4 end close ");
+}
+
+// A single page run that chains to another program through the loader comes
+// back with its stateline and goes on after the chaining command, then with
+// the pages still to print, and stays in the single page menu.
+TEST_F(PrintMenus, SinglePageRunResumesAfterAChain) {
+    struct chained {};
+    const std::string blocks = block('T', "One", 1) + "T Two\r\nN 2 1 0 0 0\r\nP 2\r\nO OTHER.EXE\r\nC \"after\"\r\n*\r\n" +
+                               block('T', "Three", 3);
+    items(blocks);
+    set_return_command("rptentry.exe SMITH.XYZ");
+    pstate.return_command = "rptentry.exe SMITH.XYZ";
+    run_hooks.end_process = [](int) { throw chained{}; };
+    pstate.current_item = 'B';
+    keys({key::enter, 'B', 'C', '1'});
+    EXPECT_THROW(run_menus(), chained);
+    EXPECT_EQ(printed, "open start P2 close ");
+    EXPECT_EQ(next_command(), "OTHER.EXE");
+    char restart[lb::slot_size + 1] = {};
+    get_return_command(restart);
+    std::vector<std::string> args;
+    std::istringstream words(restart);
+    for (std::string w; words >> w;) args.push_back(w);
+    ASSERT_EQ(args.size(), 5u) << restart;
+    EXPECT_EQ(args[0], "rptprint.exe");
+    EXPECT_EQ(args[2][0], 'J');
+
+    // The print program again, as the loader starts it.
+    printed.clear();
+    reset_print_state();
+    reset_run_values();
+    pstate.pak_dir = "C:\\PAK\\";
+    pstate.report_name = "SMITH.XYZ";
+    clear_pak_table();
+    items(blocks);
+    record_printer();
+    keys({key::esc, key::esc, key::enter});
+    print_menu_loop(args);
+    EXPECT_EQ(printed, "open start afterP3 end close ");
+    EXPECT_EQ(pstate.return_command, "rptentry.exe SMITH.XYZ");
 }
 
 TEST_F(PrintMenus, SinglePageSelectionKeys) {
