@@ -8,6 +8,7 @@
 #include "common/help.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
+#include "common/report_file.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
 #include "print/info_screen.h"
@@ -19,6 +20,7 @@
 #include "print/print_startup.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "print/report_names.h"
 #include "print/stateline.h"
 
 menu_state mstate;
@@ -618,6 +620,12 @@ void install_print_menus() {
     if (!run_hooks.exit_print) run_hooks.exit_print = exit_print;
     if (!run_hooks.free_print_tables) run_hooks.free_print_tables = free_print_tables;
     if (!run_hooks.delete_work_files) run_hooks.delete_work_files = delete_work_files;
+    // A run handed to the queue: the report again, its stateline in the header.
+    if (!run_hooks.save_for_queue)
+        run_hooks.save_for_queue = [] {
+            report.stateline = pstate.stateline;
+            return save_report(host_path(pstate.report_path), 0);
+        };
     reset_menu_layout();
     reset_menu_state();
 }

@@ -14,6 +14,7 @@ for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
 # The second printer writes into a file here instead of feeding the spooler.
 sed -i 's/^printer LPT2 = .*/printer LPT2 = file C:\\OUTPUT\\LPT2.TXT/' "$S/office/zunder.cfg"
 OUT=$S/office/OUTPUT/REPORT.PRN
+D=$S/office/DATA
 LPT2=$S/office/OUTPUT/LPT2.TXT
 # run, screen and has; a program that ends with an error fails the run too.
 source "$(dirname "${BASH_SOURCE[0]}")/zunder_runs.sh"
@@ -73,4 +74,18 @@ head -c 8 "$PAK" | grep -q "V 071387" || fail "build: not a custom PAK: $(head -
 grep -q "^T \[CUSTOM [0-9]*-[0-9]*-[0-9]*\] Front page" "$PAK" || fail "build: title line: $(sed -n 5p "$PAK")"
 has "$S/build.dump" "C [CUSTOM" build
 [ "$(feeds "$OUT")" = 2 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
+# The queue setting on: the request goes to the office's print queue with the
+# print state kept in the report's header, and nothing is printed; the queue
+# run later prints the report by itself, without a key.
+rm -f "$OUT"
+# (The form entry program then leaves without saving, which would clear the kept state.)
+run_ok queue '"smith" Enter' "F1 Alt-P" "S Q Esc 1 Enter F3 Enter" "Esc Y" "F3"
+[ ! -e "$OUT" ] || fail "queue: printed while queuing"
+grep -qx "SMITH.XYZ" <(tr -d '\r' <"$D/PRINT.XYQ") || fail "queue: not in the queue: $(cat "$D/PRINT.XYQ")"
+[ "$(dd if="$D/SMITH.XYZ" bs=1 skip=33 count=1 2>/dev/null | tr -d '\0')" = Q ] || fail "queue: no Q stateline in the header"
+rm -f "$S/bin/rptentry"; ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+printf '0\trptprint.exe PRINT.XYQ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
+PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run_ok queue_run '"smith" Enter' "" ""
+[ "$(feeds "$OUT")" = 7 ] || fail "queue_run: $(feeds "$OUT") form feeds, not the six pages and the job's end"
+[ "$(count "$OUT" "$ADDR")" = "$one_addr" ] || fail "queue_run: not the report"
 echo ok
