@@ -9,6 +9,7 @@
 #include "common/loader_block.h"
 #include "common/report_file.h"
 #include "entry/entry_state.h"
+#include "entry/text_editor.h"
 #include "platform/dos.h"
 
 bool build_report_path() {
@@ -109,6 +110,9 @@ int confirm_zap() {
     if (entry.grid_column) {
         put_text(11, 31, "ZAP Comp <Y/N>? N", 10);
         set_cursor(11, 47);
+    } else if (text_editor.line_mode) {
+        put_text(11, 29, "ZAP Addendum <Y/N>? N", 10);
+        set_cursor(11, 49);
     } else {
         put_text(11, 30, "ZAP Screen <Y/N>? N", 10);
         set_cursor(11, 48);

@@ -24,5 +24,6 @@ int save_report_with_retry(int release, const std::string& backup = {});
 int exit_warning();
 // "Import Market Grid Data from MLS? Y": 1 yes (Enter too), 0 no.
 int confirm_grid_transfer(int key);
-// "ZAP Comp <Y/N>? N" on a grid page, else "ZAP Screen <Y/N>? N": 1 yes.
+// "ZAP Comp <Y/N>? N" on a grid page, "ZAP Addendum <Y/N>? N" in the section
+// editor's line mode, else "ZAP Screen <Y/N>? N": 1 yes.
 int confirm_zap();

@@ -48,6 +48,7 @@ struct entry_program_state {
     int page_row = 0;
     int grid_column = 0;           // 0 none; 1 subject, 2 to 4 comparables
     int field_count = 0;           // fields of the page (or target field), set by draw_page
+    int column_start = 0;          // first field of the current grid column
 
     // The current navigation state, copied from the current menu.
     std::string sections = "ABCDEFGHIJKLMOPQRSTUV";

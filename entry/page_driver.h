@@ -5,16 +5,13 @@
 #include "entry/entry_state.h"
 
 // The page engine's entry points. The page driver calls them through this
-// table; until the page engine is built they are the stand-ins of
-// page_stand_in.cpp, and tests put fakes here.
+// table (use_page_engine binds the engine; tests put fakes here).
 struct page_engine_calls {
     void (*draw_page)(const label_item* labels, field_item* fields, text_layout_row* layouts) = nullptr;
     int (*edit_page)(field_item* fields, text_layout_row* layouts, int menu_mark) = nullptr;
     void (*clear_comp_column)() = nullptr;
 };
 extern page_engine_calls page_engine;
-// The stand-ins: draw the page, and take the keys that leave it.
-void use_page_stand_in();
 
 // Key codes the page loop sees besides the BIOS keys.
 constexpr int leave_backward = -1;

@@ -20,6 +20,7 @@
 #include "entry/dialogs.h"
 #include "entry/menus.h"
 #include "entry/page_driver.h"
+#include "entry/page_engine.h"
 #include "platform/dos.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
@@ -103,7 +104,7 @@ void bind_program() {
     save.save_report = emergency_report_save;
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
-    use_page_stand_in();
+    use_page_engine();
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }

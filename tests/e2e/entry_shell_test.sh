@@ -4,20 +4,8 @@
 # new reports, the saved place, "create" with DEFAULTS addenda, the main menu
 # and back, backup, the hand-over slots and the automatic save.
 set -uo pipefail
-S=$RPT_SCRATCH
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-fresh_office() {
-  rm -rf "$S/office"
-  cp -R "$RPT_SOURCE/office" "$S/office"
-}
-# A bin folder: NAME=TARGET pairs (selector, rptentry, rptprint).
-make_bin() {
-  rm -rf "$S/bin"; mkdir "$S/bin"
-  for pair in "$@"; do ln -s "$RPT_BUILD/${pair#*=}" "$S/bin/${pair%%=*}"; done
-}
-# run, screen and has.
-source "$(dirname "${BASH_SOURCE[0]}")/zunder_runs.sh"
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
 header_byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 set_cfg() { sed -i "s/^$1 = .*/$1 = $2/" "$S/office/zunder.cfg"; }
 
@@ -39,12 +27,14 @@ grep -v zunder.kept "$S/before" | diff - "$S/after" >/dev/null || fail "no repor
 
 # A new user creates SMITH, goes through every page of both menus and leaves.
 make_bin selector=selector rptentry=rptentry rptprint=probe
-run tour '"smith" Enter' "dump PgDn*54 dump PgDn dump B dump A PgDn*35 dump PgDn dump F3"
+# BP-1 shows no field while the office defines no custom fields, so the
+# pushed F10 that opens a page at its prompt goes on through it.
+run tour '"smith" Enter' "dump PgDn*54 dump PgDn dump B dump A PgDn*34 dump PgDn dump F3"
 [ "$(screen "$S/tour.dump" 1 | grep -c 'Property address')" = 1 ] || fail "tour: first page is not AA-1"
 screen "$S/tour.dump" 2 | head -1 | grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
 screen "$S/tour.dump" 3 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"
 screen "$S/tour.dump" 4 | grep -qF "Menu B" || fail "tour: B in the chooser is not menu B"
-screen "$S/tour.dump" 5 | head -1 | grep -q '^BP-1-1' || fail "tour: last page of menu B is not BP-1"
+screen "$S/tour.dump" 5 | head -1 | grep -q '^BO-1-1' || fail "tour: last page of menu B with fields is not BO-1"
 screen "$S/tour.dump" 6 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
 has "$S/tour.dump" "Loading File Selector..." tour
 [ -s "$D/SMITH.XYZ" ] || fail "tour: SMITH.XYZ not saved"
@@ -56,7 +46,7 @@ run place '"smith" Enter' "B F PgDn F3" "F3"
 [ "$(header_byte "$D/SMITH.XYZ" 19)" = 70 ] || fail "place: section $(header_byte "$D/SMITH.XYZ" 19)"
 [ "$(header_byte "$D/SMITH.XYZ" 20)" = 1 ] || fail "place: page $(header_byte "$D/SMITH.XYZ" 20)"
 run reopen '"smith" Enter' "PgDn dump N Esc Y" "F3"
-screen "$S/reopen.dump" 1 | head -1 | grep -q '^BF-3-1' || fail "reopen: did not reopen at BF-2: $(screen "$S/reopen.dump" 1 | head -1)"
+screen "$S/reopen.dump" 1 | head -1 | grep -q '^BF-3-28' || fail "reopen: did not reopen at BF-2 (BF-3 opens in its comparable's column): $(screen "$S/reopen.dump" 1 | head -1)"
 
 # F1 in menu A, PgDn to menu B: F4 is ignored there; PgUp, then F4 returns to the page.
 run back '"back" Enter' "F1 PgDn F4 dump PgUp F4 PgDn dump Esc Y" "F3"

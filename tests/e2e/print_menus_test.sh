@@ -5,19 +5,17 @@
 # copies, the configuration menu switching the printer, and BUILD CUSTOM PAK
 # writing a PAK that the main menu then prints.
 set -uo pipefail
-S=$RPT_SCRATCH
-fail() { echo "FAIL: $*" >&2; exit 1; }
-rm -rf "$S/office" "$S/bin"
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+# S, fail, fresh_office, make_bin, run and screen.
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
 # The second printer writes into a file here instead of feeding the spooler.
 sed -i 's/^printer LPT2 = .*/printer LPT2 = file C:\\OUTPUT\\LPT2.TXT/' "$S/office/zunder.cfg"
 OUT=$S/office/OUTPUT/REPORT.PRN
 D=$S/office/DATA
 LPT2=$S/office/OUTPUT/LPT2.TXT
-# run, screen and has; a program that ends with an error fails the run too.
-source "$(dirname "${BASH_SOURCE[0]}")/zunder_runs.sh"
+has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
+# A program that ends with an error fails the run too.
 run_ok() {
   run "$@"
   grep -q "ended with exit code" "$S/$1.log" && fail "$1: $(cat "$S/$1.log")"
@@ -83,7 +81,7 @@ run_ok queue '"smith" Enter' "F1 Alt-P" "S Q Esc 1 Enter F3 Enter" "Esc Y" "F3"
 [ ! -e "$OUT" ] || fail "queue: printed while queuing"
 grep -qx "SMITH.XYZ" <(tr -d '\r' <"$D/PRINT.XYQ") || fail "queue: not in the queue: $(cat "$D/PRINT.XYQ")"
 [ "$(dd if="$D/SMITH.XYZ" bs=1 skip=33 count=1 2>/dev/null | tr -d '\0')" = Q ] || fail "queue: no Q stateline in the header"
-rm -f "$S/bin/rptentry"; ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+make_bin selector=selector rptentry=probe rptprint=rptprint
 printf '0\trptprint.exe PRINT.XYQ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run_ok queue_run '"smith" Enter' "" ""
 [ "$(feeds "$OUT")" = 7 ] || fail "queue_run: $(feeds "$OUT") form feeds, not the six pages and the job's end"

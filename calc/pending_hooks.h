@@ -1,0 +1,85 @@
+// Handlers of the hook tables whose rules are not written yet. Each runs as
+// no_hook (no_page_hook) until its rule's code replaces the line here with a
+// declaration of the real function.
+#pragma once
+#include "calc/hook_tables.h"
+
+// Grid navigation.
+inline constexpr field_hook_fn move_in_grid = no_hook;
+inline constexpr field_hook_fn select_grid_column = no_hook;
+// Carries into the grids and the subject screens.
+inline constexpr field_hook_fn carry_subject_fields = no_hook;
+inline constexpr field_hook_fn carry_location = no_hook;
+inline constexpr field_hook_fn carry_design_appeal = no_hook;
+inline constexpr field_hook_fn carry_year_built = no_hook;
+inline constexpr field_hook_fn carry_basement = no_hook;
+inline constexpr field_hook_fn carry_heating_cooling = no_hook;
+inline constexpr field_hook_fn carry_quality = no_hook;
+inline constexpr field_hook_fn carry_condition = no_hook;
+inline constexpr field_hook_fn carry_room_layout = no_hook;
+inline constexpr field_hook_fn copy_sales_value = no_hook;
+inline constexpr field_hook_fn carry_client_name = no_hook;
+// Site area.
+inline constexpr field_hook_fn calculate_site_area = no_hook;
+inline constexpr field_hook_fn carry_site_view = no_hook;
+inline constexpr field_hook_fn carry_site_dimensions = no_hook;
+// Age-life depreciation.
+inline constexpr field_hook_fn age_life_depreciation = no_hook;
+// Dimension list.
+inline constexpr field_hook_fn recalc_dimension_list = no_hook;
+inline constexpr field_hook_fn check_dimension_flag = no_hook;
+inline constexpr field_hook_fn preview_dimension_line = no_hook;
+inline constexpr page_hook_fn carry_forward_dimensions = no_page_hook;
+inline constexpr page_hook_fn recalc_dimensions_on_show = no_page_hook;
+// Invoice.
+inline constexpr field_hook_fn invoice_total = no_hook;
+inline constexpr field_hook_fn invoice_tax = no_hook;
+inline constexpr field_hook_fn invoice_balance = no_hook;
+inline constexpr field_hook_fn flow_invoice_lines = no_hook;
+// Field-flow and range rules.
+inline constexpr field_hook_fn check_land_use_total = no_hook;
+inline constexpr field_hook_fn flow_land_use_change = no_hook;
+inline constexpr field_hook_fn check_predominant_range = no_hook;
+inline constexpr field_hook_fn highlight_rating_row = no_hook;
+inline constexpr field_hook_fn flow_listing_fields = no_hook;
+inline constexpr field_hook_fn flow_site_page = no_hook;
+inline constexpr field_hook_fn flow_attic = no_hook;
+inline constexpr field_hook_fn flow_car_storage = no_hook;
+inline constexpr field_hook_fn flow_cost_approach = no_hook;
+inline constexpr field_hook_fn cost_not_applicable = no_hook;
+inline constexpr field_hook_fn show_land_value_ratio = no_hook;
+inline constexpr field_hook_fn flow_rent_units = no_hook;
+inline constexpr field_hook_fn flow_utilities_included = no_hook;
+inline constexpr field_hook_fn flow_grid_price_page = no_hook;
+inline constexpr field_hook_fn move_in_room_table = no_hook;
+// The Options screen.
+inline constexpr field_hook_fn apply_site_acres_option = no_hook;
+inline constexpr field_hook_fn apply_cost_options = no_hook;
+inline constexpr field_hook_fn apply_adjustment_options = no_hook;
+inline constexpr field_hook_fn apply_income_rounding_option = no_hook;
+inline constexpr field_hook_fn apply_carry_site_option = no_hook;
+inline constexpr field_hook_fn flow_options_page = no_hook;
+// Page-hook and field-entry handlers. The land value ratio shown when the
+// cost page is drawn is the page-hook form of show_land_value_ratio.
+inline constexpr page_hook_fn show_land_use_on_show = no_page_hook;
+inline constexpr page_hook_fn highlight_rating_rows = no_page_hook;
+inline constexpr page_hook_fn recalc_grid_on_show = no_page_hook;
+inline constexpr page_hook_fn copy_twin_subject_column = no_page_hook;
+inline constexpr page_hook_fn show_land_value_ratio_on_show = no_page_hook;
+inline constexpr field_hook_fn show_gba_factor_label = no_hook;
+inline constexpr field_hook_fn preview_gba_difference = no_hook;
+// Cost approach, sales adjustments, GBA adjustment and price ratios.
+inline constexpr field_hook_fn recalc_cost_approach = no_hook;
+inline constexpr field_hook_fn recalc_sales_adjustments = no_hook;
+inline constexpr field_hook_fn gba_difference_adjustment = no_hook;
+inline constexpr field_hook_fn auto_gba_adjustment = no_hook;
+inline constexpr field_hook_fn recalc_all_gba_adjustments = no_hook;
+inline constexpr field_hook_fn price_per_gba = no_hook;
+inline constexpr field_hook_fn gross_rent_multiplier = no_hook;
+inline constexpr field_hook_fn price_per_unit = no_hook;
+inline constexpr field_hook_fn price_per_room = no_hook;
+// Room list, rent schedule, income approach.
+inline constexpr field_hook_fn recalc_room_list = no_hook;
+inline constexpr field_hook_fn copy_unit_line = no_hook;
+inline constexpr field_hook_fn recalc_rent_schedule = no_hook;
+inline constexpr field_hook_fn recalc_income_approach = no_hook;

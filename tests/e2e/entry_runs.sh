@@ -1,0 +1,25 @@
+# Shared by the form entry program's end-to-end scripts (sourced): the scratch
+# folder, a fresh copy of the office, a bin folder of programs, and runs
+# through zunder on one key script shared by the program runs.
+S=$RPT_SCRATCH
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+fresh_office() {
+  rm -rf "$S/office"
+  cp -R "$RPT_SOURCE/office" "$S/office"
+}
+# A bin folder: NAME=TARGET pairs (selector, rptentry, rptprint).
+make_bin() {
+  rm -rf "$S/bin"; mkdir "$S/bin"
+  for pair in "$@"; do ln -s "$RPT_BUILD/${pair#*=}" "$S/bin/${pair%%=*}"; done
+}
+# run TAG KEYS... : the keys of each program run in turn, one shared script.
+run() {
+  local tag=$1; shift
+  printf '%s\n' "$@" >"$S/$tag.keys"
+  rm -f "$S/$tag.dump" "$S/$tag.pos"
+  ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/$tag.keys RPT_KEYSCRIPT_POSITION=$S/$tag.pos RPT_SCREENDUMP=$S/$tag.dump \
+    timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/$tag.log" 2>&1 || fail "$tag: zunder: $(cat "$S/$tag.log")"
+}
+# screen N of a dump file
+screen() { awk -v n="$2" '/^=== screen$/ { k++; next } k == n' "$1"; }
