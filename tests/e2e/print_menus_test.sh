@@ -22,10 +22,9 @@ run_ok() {
   return 0
 }
 count() { [ -e "$1" ] && grep -a -o -F -- "$2" "$1" | wc -l || echo 0; }
-ADDR="412 ELM STREET"
-# A report whose property address (the second value) is filled in.
-{ printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032\000%s\000' "$ADDR"; head -c 1932 /dev/zero; } \
-  >"$S/office/DATA/SMITH.XYZ"
+ADDR="1418 Quarry Lane"
+# The duplex report of the printed form's golden print.
+"$RPT_BUILD/duplex_report" "$D/SMITH.XYZ" "$S/office/TEMP" || fail "cannot write the duplex report"
 
 # Alt-P from the form entry program's main menu; item A with one copy; F3 and
 # a yes to the stop question go back to the form entry program on the report.
@@ -39,6 +38,10 @@ feeds() { tr -cd '\f' <"$1" | wc -c; }
 [ "$(feeds "$OUT")" = 7 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
 # The form entry program's screen after the print program: the report's first page.
 screen "$S/item_a.dump" 5 | grep -qF "Property address:$ADDR" || fail "item_a: not back on the report: $(screen "$S/item_a.dump" 5 | head -5)"
+# The print is the golden print of the form, between the printer's start and
+# end of the job (a carriage return and a form feed).
+{ printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\f'; } >"$S/golden.prn"
+cmp "$OUT" "$S/golden.prn" || fail "item_a: the print differs from the golden print"
 one_addr=$(count "$OUT" "$ADDR")
 cp "$OUT" "$S/one_copy.prn"
 
