@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The print menus end to end under zunder on a fresh copy of the shipped
 # office: Alt-P from the form entry program, item A printed to the file
-# printer, F3 back to the same page of the report; a single page alone, two
-# copies, the configuration menu switching the printer, and BUILD CUSTOM PAK
-# writing a PAK that the main menu then prints.
+# printer as the printed form's golden print, F3 back to the same page of the
+# report; two copies, a single page alone, the configuration menu switching the
+# printer, BUILD CUSTOM PAK writing a PAK that the main menu then prints, and
+# the queue setting with the unattended queue run.
 set -uo pipefail
 # S, fail, fresh_office, make_bin, run and screen.
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
@@ -26,9 +27,11 @@ ADDR="1418 Quarry Lane"
 # The duplex report of the printed form's golden print.
 "$RPT_BUILD/duplex_report" "$D/SMITH.XYZ" "$S/office/TEMP" || fail "cannot write the duplex report"
 
-# Alt-P from the form entry program's main menu; item A with one copy; F3 and
-# a yes to the stop question go back to the form entry program on the report.
-run_ok item_a '"smith" Enter' "F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
+# Alt-P from the form entry program's main menu, left from page AB-2; item A
+# with one copy; F3 and a yes to the stop question go back to the form entry
+# program on the same page.
+run_ok item_a '"smith" Enter' "A B PgDn dump F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
+screen "$S/item_a.dump" 1 | head -1 | grep -q '^AB-2-1 ' || fail "item_a: not on AB-2 before: $(screen "$S/item_a.dump" 1 | head -1)"
 has "$S/item_a.dump" "*** MAIN PRINT-MENU [2-4 Form] ***" item_a
 has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
 [ -s "$OUT" ] || fail "item_a: nothing printed into $OUT"
@@ -36,8 +39,8 @@ has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
 # Six pages, each ended by its form feed, and the end of the job (one more).
 feeds() { tr -cd '\f' <"$1" | wc -c; }
 [ "$(feeds "$OUT")" = 7 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
-# The form entry program's screen after the print program: the report's first page.
-screen "$S/item_a.dump" 5 | grep -qF "Property address:$ADDR" || fail "item_a: not back on the report: $(screen "$S/item_a.dump" 5 | head -5)"
+# The form entry program's screen after the print program: the same page.
+screen "$S/item_a.dump" 6 | head -1 | grep -q '^AB-2-1 .*SMITH$' || fail "item_a: not back on AB-2: $(screen "$S/item_a.dump" 6 | head -1)"
 # The print is the golden print of the form, between the printer's start and
 # end of the job (a carriage return and a form feed).
 { printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\f'; } >"$S/golden.prn"
