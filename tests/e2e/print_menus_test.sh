@@ -78,6 +78,15 @@ head -c 8 "$PAK" | grep -q "V 071387" || fail "build: not a custom PAK: $(head -
 grep -q "^T \[CUSTOM [0-9]*-[0-9]*-[0-9]*\] Front page" "$PAK" || fail "build: title line: $(sed -n 5p "$PAK")"
 has "$S/build.dump" "C [CUSTOM" build
 [ "$(feeds "$OUT")" = 2 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
+# Developer mode only where the office's settings set up its key sequence:
+# the status line marks it with a T.
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
+run_ok nodev '"smith" Enter' "F1 Alt-P" "0x00FF Q K X dump Esc Enter" "F3" "F3"
+screen "$S/nodev.dump" 2 | sed -n 4p | grep -q '^│T' && fail "nodev: developer mode without a setting"
+printf 'developer_code = qkx\n' >>"$S/office/zunder.cfg"
+run_ok dev '"smith" Enter' "F1 Alt-P" "0x00FF Q K X dump Esc Enter" "F3" "F3"
+screen "$S/dev.dump" 2 | sed -n 4p | grep -q '^│T ' || fail "dev: no developer mode: $(screen "$S/dev.dump" 2 | sed -n 4p)"
+
 # The queue setting on: the request goes to the office's print queue with the
 # print state kept in the report's header, and nothing is printed; the queue
 # run later prints the report by itself, without a key.
