@@ -10,6 +10,8 @@ source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 golden=$RPT_SOURCE/tests/golden/road
 fresh_office
 make_bin selector=selector rptentry=rptentry rptprint=rptprint
+# The office's DEFAULTS addenda give every new report's sections their text.
+cp "$RPT_SOURCE/tests/fixtures/road/DEFAULTS.XYA" "$S/office/ADDENDA/"
 
 run road '"SMITH" Enter' \
   '"F-1001" Enter "12 Elm Street" Enter "Springfield" Enter "Sangamon" Enter' \
@@ -44,7 +46,7 @@ compare() {
   cmp -s "$golden/$2" "$1" || fail "$2 differs from its golden file"
 }
 compare "$data/SMITH.XYZ" SMITH.XYZ
-if [ -f "$S/office/ADDENDA/SMITH.XYA" ]; then compare "$S/office/ADDENDA/SMITH.XYA" SMITH.XYA
-elif [ -f "$golden/SMITH.XYA" ] && [ "${RPT_UPDATE_GOLDEN:-}" != 1 ]; then fail "no addenda file"; fi
+[ -f "$S/office/ADDENDA/SMITH.XYA" ] || fail "no addenda file"
+compare "$S/office/ADDENDA/SMITH.XYA" SMITH.XYA
 compare "$out" REPORT.PRN
 echo "first road: done"

@@ -3,7 +3,8 @@
 # takes it: the file selector creates SMITH, part of the subject page is keyed
 # in, F1 reaches the main menu, Alt-P and Enter print the complete report, F3
 # returns to the page, F3 leaves; the report reopens with its values. The
-# report file and the printed output equal those of the headless road.
+# report file, the addenda file and the printed output equal those of the
+# headless road.
 set -euo pipefail
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 S=$RPT_SCRATCH
@@ -11,6 +12,7 @@ golden=$RPT_SOURCE/tests/golden/road
 cp -R "$RPT_SOURCE/office" "$S/office"
 mkdir "$S/bin"
 for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+cp "$RPT_SOURCE/tests/fixtures/road/DEFAULTS.XYA" "$S/office/ADDENDA/"
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true' EXIT
@@ -64,4 +66,5 @@ wait_for 10 "ENDED"
 
 cmp -s "$golden/SMITH.XYZ" "$S/office/DATA/SMITH.XYZ" || fail "the report differs from the headless road's"
 cmp -s "$golden/REPORT.PRN" "$S/office/OUTPUT/REPORT.PRN" || fail "the printed output differs from the headless road's"
+cmp -s "$golden/SMITH.XYA" "$S/office/ADDENDA/SMITH.XYA" || fail "the addenda file differs from the headless road's"
 echo "first road in a terminal: as expected"
