@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "addenda/addenda_file.h"
 #include "addenda/block_commands.h"
+#include "addenda/documents_browser.h"
+#include "addenda/documents_file.h"
+#include "addenda/field_documents.h"
 #include "addenda/line_chain.h"
 #include "common/console.h"
 #include "common/loader_block.h"
@@ -15,6 +19,7 @@
 #include "entry/menus.h"
 #include "entry/text_editor.h"
 #include "entry/text_layout.h"
+#include "platform/dos.h"
 
 section_editor_state section_editor;
 
@@ -31,16 +36,34 @@ constexpr int line_width = ruler_width;   // the line editor's width: 78 columns
 // Opening from a page leaves the comparable-grid column.
 void leave_grid_column() { entry.grid_column = 0; }
 void no_extract(int) {}
-int no_documents(int, const char*, char*, int) { return 0; }
-int no_document(const char*, int, char*, int) { return 0; }
-int no_number_key(key_code) { return 0; }
-const char* no_number_list() { return ""; }
-void no_clear() {}
-int no_browser(const char*, int) { return 0; }
+// The documents file of a field, or the scraps file, in the documents
+// directory; there when the file exists.
+int documents_file_of(int scraps, const char* field_id, char* path, int size) {
+    const std::string code = addenda_files.places.file_type_code.empty() ? file_type_code()
+                                                                         : addenda_files.places.file_type_code;
+    const std::string name = scraps ? scraps_file_name(code) : document_file_name(field_id ? field_id : "", code);
+    const std::string dos_path = name.empty() ? std::string() : docpath_file(name);
+    if (dos_path.empty() || static_cast<int>(dos_path.size()) >= size || !dos::exists(dos_path)) return 0;
+    std::snprintf(path, static_cast<size_t>(size), "%s", dos_path.c_str());
+    return 1;
+}
+int first_string_of(const char* path, int number, char* out, int size) {
+    const std::optional<document> doc = read_doc(path, number);
+    if (!doc || doc->empty()) return 0;
+    std::snprintf(out, static_cast<size_t>(size), "%s", doc->front().c_str());
+    return 1;
+}
+const char* listed_numbers() { return documents_keys.number_list.data(); }
+void empty_number_list() {
+    documents_keys.number_list.fill(0);
+    documents_keys.list_length = 0;
+    documents_keys.chosen = 0;
+}
+int browse_for_section(const char* path, int scraps) { return browse_documents(path, scraps); }
 
 const section_editor_hooks default_hooks = {
-    leave_grid_column, confirm_zap, no_extract, save_report_once, no_documents,
-    no_document,    no_number_key, no_number_list, no_clear,   no_browser,
+    leave_grid_column, confirm_zap,     no_extract,     save_report_once,  documents_file_of,
+    first_string_of,   number_list_key, listed_numbers, empty_number_list, browse_for_section,
 };
 
 // ---- lines
@@ -493,24 +516,6 @@ int insert_text_at(int line, int k, const std::string& text) {
     return line;
 }
 
-// Splits a number list ("1,,3,12") into its numbers.
-template <typename F>
-void each_number(const char* list, F f) {
-    int value = 0;
-    bool any = false;
-    for (const char* p = list;; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            value = std::min(value * 10 + (*p - '0'), 99999);
-            any = true;
-            continue;
-        }
-        if (any) f(value);
-        value = 0;
-        any = false;
-        if (!*p) break;
-    }
-}
-
 int insert_documents_in_section(key_code key) {
     const int scraps = key == key::shift_f6;
     const char* field_id = e.from_field ? text_editor.field.field_id
@@ -531,7 +536,11 @@ int insert_documents_in_section(key_code key) {
         put_char_run(57 - shown, static_cast<char>(196), 3);
         set_cursor(24, 22 + shown);
         const key_code k = get_key();
-        if ((k >= '0' && k <= '9') || k == ',' || k == key::backspace) {
+        if (k == key::backspace) {
+            section_hooks.number_list_key(k);
+            continue;
+        }
+        if ((k >= '0' && k <= '9') || k == ',') {
             if (!section_hooks.number_list_key(k)) beep();
             continue;
         }
@@ -548,12 +557,13 @@ int insert_documents_in_section(key_code key) {
         numbers = chosen > 0 ? std::to_string(chosen) : "";
     }
     std::string text;
-    each_number(numbers.c_str(), [&](int number) {
+    for (int at = 0; numbers[static_cast<size_t>(at)];) {
+        const int number = next_listed_number(numbers.c_str(), at);
         char doc[text_buffer_size] = {};
-        if (!section_hooks.read_first_string(path, number, doc, sizeof doc)) return;
+        if (number <= 0 || !section_hooks.read_first_string(path, number, doc, sizeof doc)) continue;
         if (!text.empty()) text += ' ';
         text += doc;
-    });
+    }
     int line = e.current_line;
     if (!text.empty()) line = insert_text_at(e.current_line, e.column, text);
     restore_window({0, 0, 24, 79});

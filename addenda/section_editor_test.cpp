@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "addenda/documents_file.h"
 #include "addenda/editor_test_support.h"
+#include "addenda/field_documents.h"
 
 namespace editor_test {
 namespace {
@@ -296,6 +298,18 @@ TEST_F(SectionEditor, DocumentsAreInsertedAtTheCursor) {
     keys_in({key::f6, '1', ',', '3', ',', '2', key::enter, key::f3});
     open_from_menu();
     EXPECT_EQ(section_lines(s), (section_spec{{"before first doc second after", P}}));
+}
+
+TEST_F(SectionEditor, DocumentsFromTheSectionsOwnDocumentsFile) {
+    reset_documents_keys();
+    const std::vector<std::string> first{"stored text"}, second{"more"};
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", first, 1), 0);
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", second, 2), 1);
+    put_lines(s, {{"", 0}});
+    keys_in({key::f6, '2', ',', '9', key::backspace, key::backspace, ',', '1', key::enter, key::f3});
+    open_from_menu();
+    EXPECT_EQ(section_lines(s), (section_spec{{"more stored text", 0}}));
+    EXPECT_EQ(bell.bells, 0);
 }
 
 TEST_F(SectionEditor, DocumentsWithoutAFile) {
