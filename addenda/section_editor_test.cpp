@@ -186,6 +186,31 @@ TEST_F(SectionEditor, ZapLoadsTheDefaultText) {
     EXPECT_EQ(section_lines(s), (section_spec{{"", 0}}));
 }
 
+int saves = 0, extractions = 0;
+
+TEST_F(SectionEditor, SaveAndExtractGoToTheirOwners) {
+    saves = extractions = 0;
+    section_hooks.save_report = [] {
+        put_text(24, 1, "Saving...(  1)", 5);
+        ++saves;
+        return 0;
+    };
+    section_hooks.extract_section = [](int section) {
+        extractions += section == 1;
+        put_lines(1, {{"from another report", P}});
+    };
+    put_lines(s, {{"mine", P}});
+    keys_in({key::f2, section_keys::alt_x, '!', key::f3});
+    keyq.snap_at = 2;
+    open_from_menu();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(extractions, 1);
+    EXPECT_EQ(keyq.rows[24].substr(26, 27), " <F3>,<ESC> RETURN TO FORM ");
+    EXPECT_EQ(keyq.rows[24].substr(10, 5), "\xC4\xC4\xC4\xC4\xC4");
+    // After the extraction the cursor stands at the end of the new text.
+    EXPECT_EQ(section_lines(s), (section_spec{{"from another report!", P}}));
+}
+
 TEST_F(SectionEditor, ZapAsksFirst) {
     put_lines(s, {{"mine", P}});
     keys_in({sk::alt_z, 'n', key::f3});
