@@ -75,16 +75,16 @@ TEST_F(AgeLife, WithoutTheMethodOnlyTheRemainingLifeIsCarried) {
     EXPECT_EQ(percent(), "");
 }
 
-TEST_F(AgeLife, AnAgeWithoutOneOrTwoNumbersProposesNothing) {
-    leave(af1, 9, "5 10 15", 10);
-    EXPECT_EQ(remaining(), "");
+// Three numbers, none, or an age left as it was: no proposal.
+TEST_F(AgeLife, NothingIsProposedWithoutOneOrTwoNumbersOrAChange) {
+    for (const char* before : {"", "10"}) {
+        const char* typed = *before ? before : "5 10 15";
+        put(af1, 9, before);
+        leave(af1, 9, typed, 10);
+        EXPECT_EQ(remaining(), "") << "'" << before << "' -> '" << typed << "'";
+    }
+    put(af1, 9, "5 10 15");
     leave(af1, 9, "", 10);
-    EXPECT_EQ(remaining(), "");
-}
-
-TEST_F(AgeLife, UnchangedAgeDoesNothing) {
-    put(af1, 9, "10");
-    leave(af1, 9, "10", 10);
     EXPECT_EQ(remaining(), "");
 }
 
