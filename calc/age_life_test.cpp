@@ -127,7 +127,7 @@ TEST_F(AgeLife, MethodTurnedOnFollowsTheCarryMode) {
         put(af5, 41, "         50");
         put(ah1, 29, "    25");
         carry_mode(c.mode);
-        type(c.answer);
+        answer(c.answer);
         stand_on('B', 'O', 1, 3);
         EXPECT_EQ(age_life_depreciation(0, hook_key::recalculate), 0);
         EXPECT_EQ(percent(), c.expected) << "mode " << c.mode << " " << c.answer;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calc/field_values.h"
 #include "calc/form_fields.h"
@@ -27,9 +28,25 @@
 
 namespace calc_test {
 
+// A key queue that keeps the screen as it stood at each key read, so that a
+// test can look at a dialog that is gone once it has been answered.
+struct screens_at_keys : keys::queue_source {
+    std::vector<std::string> screens;
+    bool read_key_word(uint16_t& word) override {
+        std::string s;
+        for (int r = 0; r < video::rows; ++r) {
+            for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(r, c).ch);
+            s += '\n';
+        }
+        screens.push_back(s);
+        return queue_source::read_key_word(word);
+    }
+};
+
 struct Calc : text_tests::TextField {
     std::array<uint8_t, lb::block_size> block{};
     std::string dir;
+    screens_at_keys keys_seen;
 
     void SetUp() override {
         TextField::SetUp();
@@ -49,6 +66,7 @@ struct Calc : text_tests::TextField {
         reset_entry_state();
         entry.report_name = "SMITH.XYZ";
         set_field_display(true);
+        keys::set_source(&keys_seen);
     }
     void TearDown() override {
         free_work_buffers();
@@ -58,6 +76,17 @@ struct Calc : text_tests::TextField {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
         TextField::TearDown();
+    }
+
+    void answer(const std::string& s) {
+        for (char c : s) keys_seen.words.push_back(static_cast<uint8_t>(c));
+    }
+    void answer_key(key_code k) { keys_seen.words.push_back(k); }
+    // Text of screen row r from column c as it stood at key read n.
+    std::string seen(size_t n, int r, int c, size_t len) {
+        EXPECT_LT(n, keys_seen.screens.size());
+        if (n >= keys_seen.screens.size()) return "";
+        return keys_seen.screens[n].substr(static_cast<size_t>(r) * (video::cols + 1) + static_cast<size_t>(c), len);
     }
 
     // Settings of the loader block.

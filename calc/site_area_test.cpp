@@ -1,7 +1,6 @@
 #include "calc/site_area.h"
 
 #include <cstring>
-#include <vector>
 
 #include "calc/calc_test_fixture.h"
 
@@ -9,40 +8,14 @@ namespace {
 
 constexpr int ae1 = 9, ae2 = 10, ap2 = 29, bo1 = 59;
 
-// A key queue that keeps the screen as it stood at each key read.
-struct screens_at_keys : keys::queue_source {
-    std::vector<std::string> screens;
-    bool read_key_word(uint16_t& word) override {
-        std::string s;
-        for (int r = 0; r < video::rows; ++r) {
-            for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(r, c).ch);
-            s += '\n';
-        }
-        screens.push_back(s);
-        return queue_source::read_key_word(word);
-    }
-};
-
 struct SiteArea : calc_test::Calc {
-    screens_at_keys keys_seen;
     void SetUp() override {
         Calc::SetUp();
-        keys::set_source(&keys_seen);
         carry_mode(0);
         stand_on('A', 'E', 1, 1);
     }
-    void answer(const std::string& s) {
-        for (char c : s) keys_seen.words.push_back(static_cast<uint8_t>(c));
-    }
-    void answer_key(key_code k) { keys_seen.words.push_back(k); }
     std::string area() { return val(ae1, 2); }
     std::string cell() { return val(ap2, 3); }
-    // Text of screen row r from column c as it stood at key read n.
-    std::string seen(size_t n, int r, int c, size_t len) {
-        EXPECT_LT(n, keys_seen.screens.size());
-        if (n >= keys_seen.screens.size()) return "";
-        return keys_seen.screens[n].substr(static_cast<size_t>(r) * (video::cols + 1) + static_cast<size_t>(c), len);
-    }
 };
 
 TEST_F(SiteArea, AreaTextsByMethod) {
