@@ -115,6 +115,10 @@ TEST_F(Dimensions, LinesKeepTheTotalsAndCarryTheLivingArea) {
     leave(dl, 6, "X3", 7);
     EXPECT_EQ(total(dim_gla), "     1200");
     EXPECT_EQ(window_level(), -1);
+    stand_on('B', 'J', 1, 4);   // the same list in menu B
+    line(2, "10", "20", "O");
+    EXPECT_EQ(total(dim_other), "      200");
+    EXPECT_EQ(val(ah1, 1), "GLA   1400");
 }
 
 TEST_F(Dimensions, BasementAndGarageCarry) {
@@ -325,6 +329,22 @@ TEST_F(DimensionCopy, AddendumCopyReplacesOnlyTheEarlierCopy) {
                             {sp(13) + "First    " + sp(8) + sp(22) + "= " + t1200, 0x21},
                             {".RESTORE_FONT", 0x21}}));
     EXPECT_EQ(val(ah2, 3), "");
+}
+
+// The copy goes in whole or not at all: a font block cut short would print the
+// rest of the section in the small font.
+TEST_F(DimensionCopy, AddendumWithoutRoomForTheWholeBlockIsLeftAlone) {
+    const int section = field_section("AH-2-3", -1);
+    ASSERT_GE(section, 0);
+    put_lines(section, {{"Own words.", line_paragraph_end}});
+    while (count_free_lines(section) > 7) {
+        const int k = alloc_addendum_line(section);
+        ASSERT_GE(k, 0);
+        append_section_line(section, k);
+    }
+    const size_t before = section_lines(section).size();
+    show("a");
+    EXPECT_EQ(section_lines(section).size(), before);
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(SiteArea, FourSideMenuChoices) {
         {"1", "5000 Sq.Ft. +/-"},
         {"2", "5000 Sq.Ft. +/-"},       // 2500 + triangle 50, 100, 111.8
         {"390\r", "5000 Sq.Ft. +/-"},   // the angle, up to the cosine's rounding
+        {"39\t0\r", "5000 Sq.Ft. +/-"}, // a move key goes back to the answer where it was
         {"4111.8034\r", "5000 Sq.Ft. +/-"},
         {"5", "Irregular"},
         {"n", ""}, {"N", ""}, {"\x1b", ""}, {"\r", ""},
