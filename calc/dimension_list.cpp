@@ -115,7 +115,6 @@ bool any_total_overflowed() {
 // Categories a line counts for (only when its length and width make an area).
 std::array<bool, dim_category_count> counted_categories(const char* length, const char* width, const char* code) {
     std::array<bool, dim_category_count> out{};
-    const amounts a = dimension_line_amounts(length, width, code);
     double l = 0, w = 0;
     if (!number_of(length, 7, l) || !number_of(width, 7, w) || l * w == 0) return out;
     const dimension_code c = parse_dimension_code(code);
@@ -124,7 +123,6 @@ std::array<bool, dim_category_count> counted_categories(const char* length, cons
             out[k] = true;
             if (k <= dim_other) out[dim_gla] = true;
         }
-    (void)a;
     return out;
 }
 
@@ -381,9 +379,26 @@ void copy_into_comments() {
 
 }  // namespace
 
+// A count rounded to two decimals, as a field of width 14 shows it.
+double two_decimals(double n) {
+    char text[32] = "";
+    number_style = number_style_flags{};
+    format_field_number(n, text, 14, 0x20, 0);
+    return parse_field_number(text, 14);
+}
+
 dimension_code parse_dimension_code(const char* code) {
     dimension_code out;
     const std::string s = code ? code : "";
+    auto run_at = [&](size_t& i) {
+        const size_t start = i;
+        while (i < s.size() && std::strchr("+-.0123456789", s[i])) ++i;
+        return s.substr(start, i - start);
+    };
+    // The category of the letter before, while its count is still the 1 of an
+    // empty run: the drawing import writes a triangle's count after its "/T"
+    // (G/T2.00), and that count belongs to the letter.
+    int pending = -1;
     size_t i = 0;
     while (i < s.size()) {
         const char c = s[i++];
@@ -396,18 +411,20 @@ dimension_code parse_dimension_code(const char* code) {
                 }
                 ++i;
             }
+            const std::string run = run_at(i);
+            if (!run.empty() && pending >= 0)
+                out.counts[static_cast<size_t>(pending)] +=
+                    two_decimals(parse_field_number(run.c_str(), static_cast<int>(run.size()))) - 1;
+            pending = -1;
             continue;
         }
-        const size_t start = i;
-        while (i < s.size() && std::strchr("+-.0123456789", s[i])) ++i;
-        const std::string run = s.substr(start, i - start);
-        double n = run.empty() ? 1 : parse_field_number(run.c_str(), static_cast<int>(run.size()));
+        const std::string run = run_at(i);
+        pending = -1;
         if (!is_category(c)) continue;
-        char text[32] = "";
-        number_style = number_style_flags{};
-        format_field_number(n, text, 14, 0x20, 0);
-        n = parse_field_number(text, 14);
-        out.counts[static_cast<size_t>(std::strchr(category_letters, c) - category_letters)] += n;
+        const int k = static_cast<int>(std::strchr(category_letters, c) - category_letters);
+        out.counts[static_cast<size_t>(k)] +=
+            run.empty() ? 1 : two_decimals(parse_field_number(run.c_str(), static_cast<int>(run.size())));
+        if (run.empty()) pending = k;
     }
     out.counts[dim_gla] = out.counts[dim_first] + out.counts[dim_second] + out.counts[dim_other];
     return out;

@@ -31,6 +31,9 @@ TEST(DimensionCode, CountsFactorAndNormalForm) {
         {"F-1", {-1, 0, 0, 0, 0}, 1, "F-1"},
         {"F/", {1, 0, 0, 0, 0}, 1, "F"},             // a closing '/' ends the code
         {"O/T/T", {0, 0, 1, 0, 0}, 0.5, "O/T"},
+        {"G/T2.00", {0, 0, 0, 0, 2}, 0.5, "G2/T"},     // the drawing import's triangle count
+        {"F/T1.50O/T.50", {1.5, 0, 0.5, 0, 0}, 0.5, "F1.5O.5/T"},
+        {"F2/T3", {2, 0, 0, 0, 0}, 0.5, "F2/T"},       // a letter's own count stands
         {"f", {0, 0, 0, 0, 0}, 1, ""},               // upper case only
         {"", {0, 0, 0, 0, 0}, 1, ""},
     };
