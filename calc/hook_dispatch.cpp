@@ -49,6 +49,11 @@ int walk(std::span<const hook_row> rows, const position& p, int field, int argum
     return result;
 }
 
+struct bound_tables {
+    std::span<const hook_row> exit_rows, entry_rows;
+    std::span<const page_hook_row> page_rows;
+} bound;
+
 // The grid column a page of the current menu shows; 0 off the grids.
 int grid_column_of_row(int row) {
     const std::span<const form_page> all = form_pages();
@@ -77,9 +82,20 @@ void dispatch_page(std::span<const page_hook_row> rows, int page, int section) {
     }
 }
 
-int run_field_exit_hooks(int next_field, int key) { return dispatch_field_exit(field_exit_hooks(), next_field, key); }
-int run_field_entry_hooks(int field, int key) { return dispatch_field_entry(field_entry_hooks(), field, key); }
-void run_page_hooks(int page, int section) { dispatch_page(page_hooks(), page, section); }
+void bind_hook_tables(std::span<const hook_row> exit_rows, std::span<const hook_row> entry_rows,
+                      std::span<const page_hook_row> page_rows) {
+    bound = bound_tables{exit_rows, entry_rows, page_rows};
+}
+
+int run_field_exit_hooks(int next_field, int key) {
+    return dispatch_field_exit(bound.exit_rows.empty() ? field_exit_hooks() : bound.exit_rows, next_field, key);
+}
+int run_field_entry_hooks(int field, int key) {
+    return dispatch_field_entry(bound.entry_rows.empty() ? field_entry_hooks() : bound.entry_rows, field, key);
+}
+void run_page_hooks(int page, int section) {
+    dispatch_page(bound.page_rows.empty() ? page_hooks() : bound.page_rows, page, section);
+}
 
 bool field_unchanged(const char* text, int key) {
     return key != hook_key::recalculate && std::strcmp(text ? text : "", before_editing_copy(0)) == 0;

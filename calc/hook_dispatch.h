@@ -15,6 +15,11 @@ constexpr int recalculate = -3;     // recalculate regardless of change
 constexpr int all_dimensions = -4;  // recalculate every dimension line
 }  // namespace hook_key
 
+// The tables the three run_ functions walk: the form's own unless a test
+// binds small ones (an empty span binds the form's table again).
+void bind_hook_tables(std::span<const hook_row> exit_rows, std::span<const hook_row> entry_rows,
+                      std::span<const page_hook_row> page_rows);
+
 int run_field_exit_hooks(int next_field, int key);
 int run_field_entry_hooks(int field, int key);
 void run_page_hooks(int page, int section);

@@ -4,6 +4,7 @@
 #include "common/console.h"
 #include "common/help.h"
 #include "common/keyboard.h"
+#include "common/report_file.h"
 #include "entry/dialogs.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
@@ -44,7 +45,7 @@ int prompt_answer(int& key, bool armed) {
             key = k;
             return -1;
         case key::alt_h: show_help("FORM.HLP", 7); return again;
-        case key::f2: save_report_once(); return again;
+        case key::f2: save_and_stay(); return again;
         default: break;
     }
     if (k >= key::ctrl_f1 && k <= key_ctrl_f6) {
@@ -76,6 +77,15 @@ int prompt_answer(int& key, bool armed) {
 }
 
 }  // namespace
+
+void save_and_stay() {
+    constexpr char failed[] = "Report NOT saved";
+    set_text_position(24, 23);
+    put_char_run(sizeof failed - 1, ' ', 11);
+    if (save_report_once() == save_ok) return;
+    put_text(24, 23, failed, 9);
+    beep();
+}
 
 int leave_for_listing_import(int field, int) {
     if (!entry.grid_column) return field;

@@ -406,7 +406,7 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
                         next = -1;
                         break;
                     case key::f2:
-                        save_report_once();
+                        save_and_stay();
                         next = field;
                         break;
                     case key::f6:

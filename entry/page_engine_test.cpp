@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/hook_dispatch.h"
 #include "common/loader_block.h"
 #include "common/field_number.h"
 #include "entry/entry_state.h"
@@ -57,6 +58,7 @@ struct Engine : text_tests::TextField {
         list.push_back(end);
     }
     void TearDown() override {
+        bind_hook_tables({}, {}, {});
         free_work_buffers();
         bind_zero_texts(nullptr);
         detach_loader_block();
@@ -94,6 +96,34 @@ TEST_F(Engine, NumbersAreFormattedWhenLeftWithEnterAndKeptAsTypedOtherwise) {
     entry.arrival_field = 1;
     run({});
     EXPECT_EQ(value(1), "1234.5");
+}
+
+TEST_F(Engine, AdjustmentsTakeTheirSignFromTheSetting) {
+    list[1].type = make_type(kind_adjustment, 1);
+    list[1].format = make_format(6);
+    for (int plus : {0, 1}) {
+        block[lb::at(lb::plus_sign)] = static_cast<uint8_t>(plus);
+        values[1].fill(0);
+        type("500");
+        keys_in({key::enter, key::f1});
+        entry.arrival_field = 1;
+        run({});
+        const std::string v = value(1);
+        EXPECT_EQ(v.substr(v.find_first_not_of(' ')), plus ? "+500" : "500") << plus;
+    }
+}
+
+TEST_F(Engine, GridPagesShowNoPromptsUntilAFieldIsEntered) {
+    entry.grid_column = 2;
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' '));
+    keys_in({key::f1});
+    entry.arrival_field = 0;
+    edit_page(list.data(), text_layout.data(), 0);
+    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' ')) << "the help line goes when the field is left";
+    entry.grid_column = 0;
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(cells(3, 2, 7), "Prompt:");
 }
 
 TEST_F(Engine, RightTextIsAlignedWhenLeftWithTab) {
@@ -141,6 +171,30 @@ TEST_F(Engine, MovesBetweenFields) {
     }
 }
 
+std::vector<std::string> hook_calls;
+int record_exit(int next, int key) {
+    hook_calls.push_back("exit " + std::to_string(entry.current_field) + " " + std::to_string(next) + " " + std::to_string(key));
+    return next;
+}
+int record_entry(int field, int key) {
+    hook_calls.push_back("entry " + std::to_string(field) + " " + std::to_string(key));
+    return field;
+}
+
+TEST_F(Engine, HooksRunAroundEveryFieldAndNeverSeeFieldMinusOne) {
+    const hook_row exit_rows[] = {{'A', 'A', 0, 0, 255, record_exit}};
+    const hook_row entry_rows[] = {{'A', 'A', 0, 0, 255, record_entry}};
+    bind_hook_tables(exit_rows, entry_rows, {});
+    entry.current_section = 'A';
+    entry.current_page = 0;
+    hook_calls.clear();
+    keys_in({key::enter, key::up, key::up});
+    draw_page(nullptr, list.data(), text_layout.data());
+    EXPECT_EQ(edit_page(list.data(), text_layout.data(), 0), -1);
+    EXPECT_EQ(hook_calls, (std::vector<std::string>{"entry 0 0", "exit 0 1 13", "entry 1 13", "exit 1 0 18432",
+                                                    "entry 0 18432", "exit 0 -2 18432"}));
+}
+
 TEST_F(Engine, MenuMarkAndTheMenuSwitch) {
     keys_in({key::f4});
     draw_page(nullptr, list.data(), text_layout.data());
@@ -149,6 +203,16 @@ TEST_F(Engine, MenuMarkAndTheMenuSwitch) {
     // Shift-F10 arms the switch: a section letter only asks again, B opens menu B.
     EXPECT_EQ(run({key_shift_f10, 'C', 'B'}), key::f1);
     EXPECT_EQ(entry.current_menu, 1);
+}
+
+TEST_F(Engine, F2ThatCannotSaveSaysSo) {
+    // The report's folder is not mapped here, so the save cannot be written.
+    bell.bells = 0;
+    EXPECT_EQ(run({key::f2, key::f1}), key::f1);
+    EXPECT_EQ(cells(24, 23, 16), "Report NOT saved");
+    EXPECT_EQ(colours(24, 23, 16), std::string(16, '9'));
+    EXPECT_GE(bell.bells, 1);
+    EXPECT_EQ(entry.current_field, 0) << "F2 stays in the field";
 }
 
 TEST_F(Engine, DigitsAtThePromptGoDownThePageOrTheColumn) {

@@ -26,6 +26,11 @@ expect 13 "      12.3" "right text"
 for n in 14 16 17; do expect $n "" "choice group"; done
 expect 15 "X" "choice group: 2 marks the first member"
 screen "$S/typed.dump" 1 | head -1 | grep -q '^AA-1-19' || fail "typed: a group mark does not go on after the group"
+# A number left backward keeps its text as typed (the first Up takes the
+# caret to the start of the text, the second leaves the field).
+run typed_up '"smith" Enter' 'Enter*10 Ctrl-Y "1500" Up Up dump F3 Y' "F3"
+screen "$S/typed_up.dump" 1 | head -1 | grep -q '^AA-1-10 ' || fail "typed: Up did not go to the field before"
+expect 10 "1500" "number left with Up"
 
 # Up on the first field of AA-2 opens AA-1 at its prompt; Up there goes to its
 # last field; PgUp from AA-2 opens AA-1 at the prompt too; N goes to the first field.
@@ -49,6 +54,10 @@ screen "$S/warn_n.dump" 1 | head -1 | grep -q '^AA-1-1 ' || fail "warning: N did
 expect 0 "NEWF-1" "warning N, then F3"
 run warn_f3 '"smith" Enter' '"Z" Esc F3' "F3"
 expect 0 "ZNEWF-1" "warning F3 saves"
+# F2 saves and stays: what was saved survives leaving without saving.
+run save '"smith" Enter' '"Q" F2 dump "R" Esc Y' "F3"
+screen "$S/save.dump" 1 | head -1 | grep -q '^AA-1-1 ' || fail "F2: left the field"
+expect 0 "QZNEWF-1" "F2 saves"
 
 # AF-1 (values from 251): a letter on the Yes/No group is not a mark; 2 marks
 # its member; the two check boxes take one character each as typed.
