@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The form's calculations in the running form entry program, under zunder on a
+# fresh copy of the shipped office: the invoice's total, tax and due follow
+# the amounts typed, and Enter on an empty detail line goes on to the total.
+set -uo pipefail
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry
+
+run invoice '"smith" Enter' \
+  'F1 PgDn "K" Enter*6 "Appraisal" Enter "100" Enter "Review" Enter "250" Enter Enter dump Enter "7.5" Enter Enter "100" Enter dump F3 Y' "F3"
+screen "$S/invoice.dump" 1 | head -1 | grep -q '^BK-1-17 ' || fail "invoice: Enter on an empty line did not go on to the total"
+screen "$S/invoice.dump" 1 | sed -n 13p | grep -q '350\.00' || fail "invoice: total not 350.00"
+screen "$S/invoice.dump" 2 | sed -n 14p | grep -q '26\.25' || fail "invoice: tax not 26.25"
+screen "$S/invoice.dump" 2 | sed -n 16p | grep -q '276\.25' || fail "invoice: due not 276.25"
+echo "calculations: as expected"
