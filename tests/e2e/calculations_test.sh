@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The form's calculations in the running form entry program, under zunder on a
 # fresh copy of the shipped office: the invoice's total, tax and due follow
-# the amounts typed, and Enter on an empty detail line goes on to the total.
+# the amounts typed, and Enter on an empty detail line goes on to the total;
+# the site's three sides ask the triangle question and give the area.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
@@ -13,4 +14,10 @@ screen "$S/invoice.dump" 1 | head -1 | grep -q '^BK-1-17 ' || fail "invoice: Ent
 screen "$S/invoice.dump" 1 | sed -n 13p | grep -q '350\.00' || fail "invoice: total not 350.00"
 screen "$S/invoice.dump" 2 | sed -n 14p | grep -q '26\.25' || fail "invoice: tax not 26.25"
 screen "$S/invoice.dump" 2 | sed -n 16p | grep -q '276\.25' || fail "invoice: due not 276.25"
+
+# The site: three sides ask the triangle question; Y writes the area.
+run site '"smith" Enter' 'F1 PgUp "E" "30 X 40 X 50" Enter dump "y" dump F3 Y' "F3"
+screen "$S/site.dump" 1 | grep -qF "Calculate 3-Dimension Site Area as Triangular (y/n):" || fail "site: no triangle question"
+screen "$S/site.dump" 2 | grep -qF "Site area: 600 Sq.Ft. +/-" || fail "site: area not 600 Sq.Ft. +/-"
+screen "$S/site.dump" 2 | grep -qF "Triangular" && fail "site: the question stays on the screen"
 echo "calculations: as expected"
