@@ -99,7 +99,9 @@ void map_field(const FFIELD* list, int index) {
     auto apply = [&](int code) -> bool {
         const char* r = format_print_value(work.c_str(), code, page_no, index);
         if (!r) return false;
-        work.assign(r, strnlen(r, format_result_max));
+        // The result may lie inside the working text itself.
+        std::string next(r, strnlen(r, format_result_max));
+        work.swap(next);
         return true;
     };
     const int kind = f->kind();

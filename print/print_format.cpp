@@ -210,8 +210,10 @@ const char* formatit(const char* text, int code, int page_no, int index, char* r
         const char* option = field_text(59, 6);
         if (!option || (option[0] != 'Y' && option[0] != 'y')) return nullptr;
         const field_item* f = ffield_item(row);
+        // No percentage computed: no "Gross:%" either.
+        if (!f || !f->value || lower_trimmed(f->value).empty()) return nullptr;
         std::string out = code == fmt_gross_pct ? "Gross:" : "Net:  ";
-        out += f && f->value ? f->value : "";
+        out += f->value;
         out += '%';
         return to_result(out);
     }
@@ -275,7 +277,8 @@ const char* format_print_value(const char* text, int code, int page_no, int inde
         current = to_result(copy);
         break;
     case fmt_area:
-        if (copy == "a" || copy == "A") copy = upper_case_option() ? "AREA" : "Area";
+        // Compared from the first non-blank: a right text arrives right-justified.
+        if (lower_trimmed(text) == "a") copy = upper_case_option() ? "AREA" : "Area";
         center_in_width(copy, width);
         current = to_result(copy);
         break;

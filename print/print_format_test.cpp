@@ -66,6 +66,7 @@ TEST_F(Format, FirstStageCodes) {
         {18, "a", 13, 3, 4, "Area"},
         {18, "A", 13, 3, 4, "Area"},
         {18, "2", 13, 3, 4, " 2"},
+        {18, "   a", 13, 3, 4, "Area"},
         {19, "  1234567", 19, 23, 12, "1,234,567"},
         {19, "0.00", 19, 2, 8, "0.00"},
     };
@@ -133,6 +134,9 @@ TEST_F(Format, AdjustmentPercentagesByTheOptionsScreen) {
         EXPECT_EQ(dress(60, "12.5", 29, 71, 11), "Gross:12.5%");
         EXPECT_EQ(dress(61, " -3", 29, 72, 11), "Net:  -3%");
     }
+    value(29, 71, "");
+    EXPECT_EQ(dress(60, "0", 29, 71, 11), nothing);
+    value(29, 71, "12.5");
     for (const char* no : {"n", ""}) {
         value(59, 6, no);
         EXPECT_EQ(dress(60, "12.5", 29, 71, 11), nothing);

@@ -62,15 +62,15 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
     }
 }
 
-// The trailing /T /R /L /Z options of a B command's file specification.
-struct copy_spec {
+// The trailing /T /R /L /Z options of a B command's file name.
+struct copy_request {
     std::string file;
     bool t = false, r = false, l = false, z = false;
 };
 
-copy_spec parse_copy_spec(const std::string& spec) {
-    copy_spec c;
-    std::string rest = spec;
+copy_request parse_copy_request(const std::string& request) {
+    copy_request c;
+    std::string rest = request;
     while (rest.size() >= 2 && rest[rest.size() - 2] == '/') {
         const char o = static_cast<char>(std::toupper(static_cast<unsigned char>(rest.back())));
         if (o == 'T') c.t = true;
@@ -163,8 +163,8 @@ void end_job() {
 int device_raw_mode() { return pout.output_kind == 'H' && printer_devices::set_raw(device, true) ? 0 : 1; }
 int device_cooked_mode() { return pout.output_kind == 'H' && printer_devices::set_raw(device, false) ? 0 : 1; }
 
-int pbcopy(const std::string& spec) {
-    const copy_spec c = parse_copy_spec(spec);
+int pbcopy(const std::string& request) {
+    const copy_request c = parse_copy_request(request);
     std::string host;
     std::FILE* f = nullptr;
     if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
@@ -215,7 +215,7 @@ void install_print_output_hooks() {
     run_hooks.prtopen = prtopen;
     run_hooks.prtclose = prtclose;
     run_hooks.prtstr = prtstr;
-    run_hooks.pbcopy = [](const std::string& spec) { pbcopy(spec); };
+    run_hooks.pbcopy = [](const std::string& request) { pbcopy(request); };
     run_hooks.start_job = start_job;
     run_hooks.end_job = end_job;
     run_hooks.position_form = [](const unsigned char* d, int col1, int col2) {

@@ -24,7 +24,7 @@ void prtchr(int byte);
 void start_job();
 void end_job();
 // 1 when the file cannot be opened, else 0.
-int pbcopy(const std::string& spec);
+int pbcopy(const std::string& request);
 // 1 when the mode cannot be set, else 0.
 int device_raw_mode();
 int device_cooked_mode();

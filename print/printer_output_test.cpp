@@ -2,8 +2,13 @@
 // that grow, the queue setting, the file copy and write failures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
+#include "print/pak_reader.h"
 #include "print/printer_output.h"
 #include "tests/unit/print_pages_fixture.h"
 
@@ -122,7 +127,7 @@ TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {
 TEST_F(Output, FileCopyWithTextOptions) {
     fs::create_directories(root / "DIR");
     write_file(root / "DIR" / "REPORT.TXT", "ab\ncd\r\n\x1a" "ef");
-    struct { const char* spec; std::string want; } cases[] = {
+    struct { const char* request; std::string want; } cases[] = {
         {"C:\\DIR\\REPORT.TXT", "ab\ncd\r\n\x1a" "ef"},
         {"C:\\DIR\\REPORT.TXT/T", "ab\ncd\r\n"},
         {"C:\\DIR\\REPORT.TXT/T/L", "ab\r\ncd\r\r\n"},
@@ -132,8 +137,8 @@ TEST_F(Output, FileCopyWithTextOptions) {
     prtopen();
     for (const auto& c : cases) {
         write_file(root / "OUTPUT" / "PAGE.PRN", "");
-        EXPECT_EQ(pbcopy(c.spec), 0) << c.spec;
-        EXPECT_EQ(output_file(), c.want) << c.spec;
+        EXPECT_EQ(pbcopy(c.request), 0) << c.request;
+        EXPECT_EQ(output_file(), c.want) << c.request;
     }
     write_file(root / "DIR" / "BIG.BIN", std::string(10000, 'z'));
     write_file(root / "OUTPUT" / "PAGE.PRN", "");
@@ -142,4 +147,43 @@ TEST_F(Output, FileCopyWithTextOptions) {
     keys({'\r'});
     EXPECT_EQ(pbcopy("C:\\DIR\\NONE.TXT/T"), 1);
     EXPECT_NE(box_text().find("bcopy(C:\\DIR\\NONE.TXT) Input file not found"), std::string::npos);
+}
+
+TEST_F(Output, ResumedRunWritesToItsDCommandOutputAgain) {
+    clear_pak_table();
+    pak_table[2].name = "Page";
+    pak_table[2].commands[1] = "DC:\\OUTPUT\\&FILE&.PRN";
+    pstate.report_name = "SMITH.XYZ";
+    pstate.override_block = 2;
+    pstate.override_command = 1;
+    pstate.resume_flag = 1;
+    prtopen();
+    prtstr("again");
+    prtclose();
+    EXPECT_EQ(pstate.output_override, "C:\\OUTPUT\\SMITH.PRN");
+    EXPECT_EQ(out("SMITH.PRN"), "again");
+    clear_pak_table();
+}
+
+TEST_F(Output, RawModeForACopyToATerminalDevice) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    map(std::string("LPT1\tdevice\t") + ptsname(master) + "\n");
+    write_file(root / "LOGO.BIN", "a\nb");
+    pstate.printer.slot[2] = "LPT1";
+    auto sent = [&](const char* request) {
+        prtopen();
+        EXPECT_EQ(pbcopy(request), 0);
+        prtclose();
+        char buf[64];
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    };
+    // The terminal turns a line feed into CR LF; in raw mode it sends the bytes as they are.
+    EXPECT_EQ(sent("C:\\LOGO.BIN"), "a\r\nb");
+    EXPECT_EQ(sent("C:\\LOGO.BIN/Z"), "a\nb");
+    EXPECT_EQ(sent("C:\\LOGO.BIN"), "a\r\nb");   // cooked again afterwards
+    ::close(master);
 }

@@ -3,14 +3,8 @@
 # SMITH and the loader runs the command it left. A probe stands in for the form
 # entry program and records its arguments; it then ends the loader.
 set -euo pipefail
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-ln -s "$RPT_BUILD/selector" "$S/bin/selector"
-ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
-export ZUNDER_BIN=$S/bin PROBE_LOG=$S/log PROBE_PLAN=$S/plan
+source "$RPT_SOURCE/tests/e2e/office_setup.sh"
 printf '0\t\t-\n' >"$S/plan"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The selector, driven by a key script, creates report SMITH.
 printf '"smith" dump Enter\n' >"$S/keys"

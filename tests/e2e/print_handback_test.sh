@@ -5,14 +5,8 @@
 # command back, so the loader starts the form entry program again on the same
 # report. Then a print queue of three reports, one of them missing.
 set -euo pipefail
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-ln -s "$RPT_BUILD/selector" "$S/bin/selector"
-ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+source "$RPT_SOURCE/tests/e2e/office_setup.sh"
 ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
-export ZUNDER_BIN=$S/bin PROBE_LOG=$S/log PROBE_PLAN=$S/plan
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A blank report: the header (signature, version 5) and the body mark.
 report() { { printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032'; } >"$S/office/DATA/$1"; }
