@@ -2,7 +2,8 @@
 # The form's calculations in the running form entry program, under zunder on a
 # fresh copy of the shipped office: the invoice's total, tax and due follow
 # the amounts typed, and Enter on an empty detail line goes on to the total;
-# the site's three sides ask the triangle question and give the area.
+# the site's three sides ask the triangle question and give the area; a
+# dimension line gives the floor and living area totals.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
@@ -20,4 +21,11 @@ run site '"smith" Enter' 'F1 PgUp "E" "30 X 40 X 50" Enter dump "y" dump F3 Y' "
 screen "$S/site.dump" 1 | grep -qF "Calculate 3-Dimension Site Area as Triangular (y/n):" || fail "site: no triangle question"
 screen "$S/site.dump" 2 | grep -qF "Site area: 600 Sq.Ft. +/-" || fail "site: area not 600 Sq.Ft. +/-"
 screen "$S/site.dump" 2 | grep -qF "Triangular" && fail "site: the question stays on the screen"
+
+# The dimension list: a line of 30 by 40 counted twice as first floor gives
+# 2400 square feet of first floor and of gross living area.
+run dims '"smith" Enter' 'F1 PgUp "F" PgDn N "30" Enter "40" Enter "F2" Enter dump F3 Y' "F3"
+screen "$S/dims.dump" 1 | head -1 | grep -q '^AF-2-4 ' || fail "dims: not on the second line"
+screen "$S/dims.dump" 1 | sed -n 4p | grep -q '30\.00   40\.00 F2' || fail "dims: the line is not as typed"
+[ "$(screen "$S/dims.dump" 1 | sed -n 22p | grep -o ' 2400' | wc -l)" = 2 ] || fail "dims: first floor and GLA totals not 2400"
 echo "calculations: as expected"
