@@ -20,22 +20,13 @@ inline constexpr field_hook_fn carry_room_layout = no_hook;
 inline constexpr field_hook_fn copy_sales_value = no_hook;
 inline constexpr field_hook_fn carry_client_name = no_hook;
 // Site area.
-inline constexpr field_hook_fn calculate_site_area = no_hook;
-inline constexpr field_hook_fn carry_site_view = no_hook;
-inline constexpr field_hook_fn carry_site_dimensions = no_hook;
+#include "calc/site_area.h"
 // Age-life depreciation.
-inline constexpr field_hook_fn age_life_depreciation = no_hook;
+#include "calc/age_life.h"
 // Dimension list.
-inline constexpr field_hook_fn recalc_dimension_list = no_hook;
-inline constexpr field_hook_fn check_dimension_flag = no_hook;
-inline constexpr field_hook_fn preview_dimension_line = no_hook;
-inline constexpr page_hook_fn carry_forward_dimensions = no_page_hook;
-inline constexpr page_hook_fn recalc_dimensions_on_show = no_page_hook;
+#include "calc/dimension_list.h"
 // Invoice.
-inline constexpr field_hook_fn invoice_total = no_hook;
-inline constexpr field_hook_fn invoice_tax = no_hook;
-inline constexpr field_hook_fn invoice_balance = no_hook;
-inline constexpr field_hook_fn flow_invoice_lines = no_hook;
+#include "calc/invoice.h"
 // Field-flow and range rules.
 inline constexpr field_hook_fn check_land_use_total = no_hook;
 inline constexpr field_hook_fn flow_land_use_change = no_hook;
