@@ -153,6 +153,15 @@ TEST_F(CostApproach, IndicatedValueRoundsToTheOptionStep) {
     }
 }
 
+// An indicated value typed by hand stays as typed and goes to the reconciliation.
+TEST_F(CostApproach, TypedIndicatedValueIsCopied) {
+    put(ah, 36, "100000");
+    edit(ah, 39, "  98765");
+    recalc_cost_approach(-1, enter_key);
+    EXPECT_EQ(cost(39), "  98765");
+    EXPECT_EQ(text(av, 3), "     98765");
+}
+
 // Changing the "Enter:" choice recomputes only the depreciation total and what lies below it.
 TEST_F(CostApproach, EnterChoiceRecomputesOnlyTheTotals) {
     put(ah, 3, "50000");
