@@ -60,7 +60,7 @@ inline constexpr page_hook_fn show_land_value_ratio_on_show = no_page_hook;
 inline constexpr field_hook_fn show_gba_factor_label = no_hook;
 inline constexpr field_hook_fn preview_gba_difference = no_hook;
 // Cost approach, sales adjustments, GBA adjustment and price ratios.
-inline constexpr field_hook_fn recalc_cost_approach = no_hook;
+int recalc_cost_approach(int next_field, int key);
 inline constexpr field_hook_fn recalc_sales_adjustments = no_hook;
 inline constexpr field_hook_fn gba_difference_adjustment = no_hook;
 inline constexpr field_hook_fn auto_gba_adjustment = no_hook;
@@ -72,5 +72,5 @@ inline constexpr field_hook_fn price_per_room = no_hook;
 // Room list, rent schedule, income approach.
 inline constexpr field_hook_fn recalc_room_list = no_hook;
 inline constexpr field_hook_fn copy_unit_line = no_hook;
-inline constexpr field_hook_fn recalc_rent_schedule = no_hook;
-inline constexpr field_hook_fn recalc_income_approach = no_hook;
+int recalc_rent_schedule(int next_field, int key);
+int recalc_income_approach(int next_field, int key);
