@@ -18,7 +18,9 @@
 #include "common/report_file.h"
 #include "common/screen_store.h"
 #include "entry/dialogs.h"
+#include "entry/draw_menu.h"
 #include "entry/menus.h"
+#include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "platform/dos.h"
@@ -105,6 +107,8 @@ void bind_program() {
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
     use_page_engine();
+    use_draw_menu();
+    use_options_dialogs();
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }
