@@ -230,6 +230,26 @@ TEST_F(DrawMenu, DrawingProgramHandOver) {
     EXPECT_TRUE(std::filesystem::exists(path("DATA/SMITH.XYZ")));
 }
 
+TEST_F(DrawMenu, SaveGivenUpStopsTheHandOver) {
+    write_text(path("INKR/INKR.EXE"), "");
+    set_next_command("before");
+    host_file::set_writer(store_test::failing_writer);
+    store_test::bytes_left = 0;
+    type({word_of('a')});
+    run_drawing_program();
+    ASSERT_EQ(keyboard.screens.size(), 1u);
+    EXPECT_NE(keyboard.screens[0].find("Error writing C:\\DATA\\SMITH.XYZ"), std::string::npos);
+    EXPECT_EQ(next_command(), "before");
+    EXPECT_FALSE(std::filesystem::exists(path("DATA/SMITH.XYZ")));
+    // The same for the sketch program, which stays in the directory it was in.
+    write_text(path("KITE/KITE.EXE"), "");
+    store_test::bytes_left = 0;
+    type({word_of('a')});
+    run_sketch_program();
+    EXPECT_EQ(next_command(), "before");
+    EXPECT_EQ(dos::current_dos_dir(), "C:\\WORK\\");
+}
+
 TEST_F(DrawMenu, DrawingHandOverTooLongIsRefused) {
     write_text(path("INKR/INKR.EXE"), "");
     entry.report_name = std::string(60, 'R') + ".XYZ";
