@@ -145,7 +145,8 @@ int rleClose(int handle) {
 
 int rleGetChar(int handle) {
     rle_stream* s = stream_of(handle);
-    if (!s || !s->reading) return -1;
+    // A damaged run leaves the stream at its error: nothing after it is trusted.
+    if (!s || !s->reading || s->error) return -1;
     if (s->run_left > 0) {
         --s->run_left;
         return s->run_byte;

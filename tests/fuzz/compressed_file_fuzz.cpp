@@ -15,7 +15,8 @@ namespace {
 
 constexpr size_t read_limit = 1 << 20;
 
-// Reads up to read_limit bytes, by single bytes and by items in turn.
+// Reads up to read_limit bytes, by single bytes and by runs of one-byte items
+// in turn (a short run is the end).
 std::vector<uint8_t> read_all(int slot, uint8_t pattern) {
     std::vector<uint8_t> out;
     uint8_t item[97];
@@ -26,9 +27,9 @@ std::vector<uint8_t> read_all(int slot, uint8_t pattern) {
             if (c < 0) break;
             out.push_back(static_cast<uint8_t>(c));
         } else {
-            const size_t n = cfRead(item, size, 1, slot);
-            if (n == 0) break;
-            out.insert(out.end(), item, item + size);
+            const size_t n = cfRead(item, 1, size, slot);
+            out.insert(out.end(), item, item + n);
+            if (n < size) break;
         }
     }
     return out;

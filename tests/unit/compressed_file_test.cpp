@@ -87,6 +87,7 @@ read_back cf_decode(const bytes& file) {
     if (slot == cf_none) return r;
     r.opened = true;
     for (int c; (c = cfGetChar(slot)) >= 0;) r.data.push_back(static_cast<uint8_t>(c));
+    EXPECT_EQ(cfGetChar(slot), -1) << "reads go on after the end";
     r.error = cfError(slot) != 0;
     EXPECT_EQ(cfEof(slot) || r.error, true);
     cfClose(slot);
@@ -203,7 +204,7 @@ TEST_F(CompressedFile, RunLengthBodies) {
         {"hex counts", "10ffF", {0xFF, '0', '4', 'A', 'B'}, text_bytes("AAAAB"), false},
         {"hex upper case", "10ffF", {0xFF, 'F', 'F', 'z'}, bytes(255, 'z'), false},
         {"other escape byte", "1040T", {0xFF, '@', 0x03, 'Z', 0xFF}, {0xFF, 'Z', 'Z', 'Z', 0xFF}, false},
-        {"bad hex count", "10ffF", {'a', 0xFF, 'g', '4', 'A'}, text_bytes("a"), true},
+        {"bad hex count", "10ffF", {'a', 0xFF, 'g', '4', 'A', 'B'}, text_bytes("a"), true},
         {"ends after escape", "10ffT", {'a', 0xFF}, text_bytes("a"), false},
         {"ends inside hex count", "10ffF", {'a', 0xFF, '0'}, text_bytes("a"), false},
         {"ends before run byte", "10ffT", {'a', 0xFF, 0x05}, text_bytes("a"), false},
