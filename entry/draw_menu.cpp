@@ -33,7 +33,6 @@ namespace {
 constexpr const char* default_sketch_dir = "\\KITE\\";
 constexpr const char* exchange_name = "XCHANGE.KTI";
 constexpr size_t kite3_max = 79;
-constexpr size_t exchange_line_max = 999;
 
 // Screens by their 1-based numbers: the first subject page and the Dimension List.
 constexpr uint8_t subject_screen = 1;
@@ -137,40 +136,22 @@ bool write_dos_file(const std::string& path, const std::string& text) {
     return ok;
 }
 
-// Up to `count` lines of a DOS text file, each cut to 999 characters (the
-// rest of a longer line is dropped, so the lines after it keep their numbers).
-bool read_dos_lines(const std::string& path, size_t count, std::vector<std::string>& lines) {
+// The first lines of a DOS text file; false when it cannot be read.
+bool read_exchange_file(const std::string& path, exchange_lines& out) {
     int err = 0;
     const int h = dos::open(path, dos::open_mode::read, err);
     if (h < 0) return false;
     std::array<char, 4096> chunk{};
-    std::string line;
-    bool in_line = false;
-    for (;;) {
+    while (!out.full()) {
         const long n = dos::read(h, chunk.data(), chunk.size(), err);
         if (n < 0) {
             dos::close(h, err);
             return false;
         }
         if (n == 0) break;
-        for (long i = 0; i < n && lines.size() < count; ++i) {
-            const char c = chunk[static_cast<size_t>(i)];
-            in_line = true;
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                lines.push_back(line);
-                line.clear();
-                in_line = false;
-            } else if (line.size() < exchange_line_max) {
-                line += c;
-            }
-        }
-        if (lines.size() >= count) break;
+        out.feed(std::string_view(chunk.data(), static_cast<size_t>(n)));
     }
-    if (in_line && lines.size() < count) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    out.finish();
     dos::close(h, err);
     return true;
 }
@@ -180,6 +161,42 @@ int recalc_dimensions(int next, int key) {
 }
 
 }  // namespace
+
+void exchange_lines::feed(std::string_view chunk) {
+    for (const char c : chunk) {
+        if (full()) return;
+        in_line = true;
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(std::move(line));
+            line.clear();
+            in_line = false;
+        } else if (line.size() < line_max) {
+            line += c;
+        }
+    }
+}
+
+void exchange_lines::finish() {
+    if (!in_line || full()) return;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    line.clear();
+    in_line = false;
+}
+
+std::vector<sketch_area> exchange_areas(const std::vector<std::string>& lines) {
+    // Lines 2, 3, 4, 6 and 8: first floor, second floor, other living area, basement, garage.
+    constexpr std::array<std::pair<size_t, char>, 5> places{{{2, 'F'}, {3, 'S'}, {4, 'O'}, {6, 'B'}, {8, 'G'}}};
+    std::vector<sketch_area> out;
+    for (const auto& [line, code] : places) {
+        if (line > lines.size()) break;
+        const std::string& text = lines[line - 1];
+        const double value = parse_field_number(text.c_str(), static_cast<int>(text.size()));
+        if (value > 0) out.push_back({value, code});
+    }
+    return out;
+}
 
 sketch_places parse_kite3(const char* value, std::string_view current_dir) {
     sketch_places p;
@@ -369,18 +386,12 @@ int read_sketch_exchange() {
     if (k != 'Y' && k != 'y') return 1;
 
     // A file that cannot be read is kept: it is the sketch program's only result.
-    std::vector<std::string> lines;
-    if (!read_dos_lines(file, 8, lines)) return 0;
-    // Lines 2, 3, 4, 6 and 8: first, second, other, basement and garage areas.
-    constexpr std::array<std::pair<size_t, const char*>, 5> areas{
-        {{2, "F"}, {3, "S"}, {4, "O"}, {6, "B"}, {8, "G"}}};
+    exchange_lines read;
+    if (!read_exchange_file(file, read)) return 0;
     int item = 0;
-    for (const auto& [line, code] : areas) {
-        if (line > lines.size()) break;
-        const std::string& text = lines[line - 1];
-        const double area_value = parse_field_number(text.c_str(), static_cast<int>(text.size()));
-        if (!(area_value > 0)) continue;
-        set_field_number(field_of(dimension_screen, item), area_value);
+    for (const sketch_area& a : exchange_areas(read.lines)) {
+        const char code[2] = {a.code, 0};
+        set_field_number(field_of(dimension_screen, item), a.length);
         set_field_number(field_of(dimension_screen, item + 1), 1.0);
         set_field_text(field_of(dimension_screen, item + 2), code);
         item += 3;

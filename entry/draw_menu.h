@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the sketch program and its exchange file are: the KITE3 environment
 // value (upper case, at most 79 characters, items "DIR:" and "EX:" separated
@@ -48,6 +49,27 @@ std::string default_drawing_file_name();
 // The nine lines of the sketch input file (each ended by CR LF) from the
 // first subject page's values; the screen must be resident.
 std::string sketch_input_text();
+
+// The sketch exchange file's lines as they are read, chunk by chunk: at most
+// its first eight lines, each cut to 999 characters (the rest of a longer line
+// is dropped, so the lines after it keep their numbers); CR before LF dropped.
+struct exchange_lines {
+    static constexpr size_t wanted = 8;
+    static constexpr size_t line_max = 999;
+    std::vector<std::string> lines;
+    std::string line;
+    bool in_line = false;
+    bool full() const { return lines.size() >= wanted; }
+    void feed(std::string_view chunk);
+    void finish();   // a last line without its LF
+};
+// The areas of lines 2, 3, 4, 6 and 8 that are above 0, with their Dimension
+// List codes F, S, O, B and G, in that order.
+struct sketch_area {
+    double length;
+    char code;
+};
+std::vector<sketch_area> exchange_areas(const std::vector<std::string>& lines);
 
 void drawing_menu();
 // Neither returns when the program is there and the hand-over is written.
