@@ -46,9 +46,10 @@ tr '\0' '\n' <"$D/SMITH.XYZ" >"$S/values"
 grep -qx "1200.00" "$S/values" || fail "kite: 1200 not in the report"
 grep -qx " 400.00" "$S/values" || fail "kite: 400 not in the report"
 grep -qx "G" "$S/values" && grep -qx "F" "$S/values" || fail "kite: codes F and G not in the report"
-# Alt-O on the site page: the site-acres dialog stores y, and opens with it next time.
+# Alt-O on the site page (with dimensions, so the site area recalculates without
+# its "Cannot calculate" box): the site-acres dialog stores y, and opens with it next time.
 unset PROBE_PLAN
-run acres '"smith" Enter' "F1 E Alt-O dump y Enter Alt-O dump Esc F1 F3" "F3"
+run acres '"smith" Enter' "F1 E \"100x50\" Enter Alt-O dump y Enter Alt-O dump Esc F1 F3" "F3"
 screen "$S/acres.dump" 1 | grep -qF "Calculate Site Area as ACRES (y/n):" || fail "acres: no dialog on AE-1"
 screen "$S/acres.dump" 2 | grep -qE "Calculate Site Area as ACRES \(y/n\): +y" || fail "acres: the answer was not kept"
 echo "draw menu: missing drawing program, sketch hand-over and import; site acres option"
