@@ -1,12 +1,12 @@
-// Set-up of the calculation tests: the form's real screen table in the store,
-// a loader block for the office's settings, and helpers that show a page,
-// write and read field texts by screen and item, and leave a field through
-// the field-exit table as the page engine does.
+// Helpers of the sales grid and room list tests over the shared calculation
+// set-up: show a page, write and read field texts by screen and item, and
+// leave a field through the field-exit table as the page engine does.
 #pragma once
 #include <array>
 #include <cstring>
 #include <string>
 
+#include "calc/calc_test_fixture.h"
 #include "calc/field_values.h"
 #include "calc/hook_dispatch.h"
 #include "calc/sales_adjustments.h"
@@ -20,30 +20,17 @@
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "platform/video.h"
-#include "tests/support/store_fixture.h"
 
 namespace calc_test {
 
-struct fixture : store_test::fixture {
-    std::array<uint8_t, lb::block_size> block{};
+// The sales grid and room list tests: every screen blanked as a new report
+// has it (computed fields hold their zero text), the form's own hook tables.
+struct fixture : Calc {
     void SetUp() override {
-        store_test::fixture::SetUp();
-        attach_loader_block(block);
-        loader_block.settings = block.data() + lb::settings;
-        init_work_buffers(0);   // the before-editing copies
-        bind_screen_table(load_table);
-        create_swap_files(0, path("R.XYZ"), dir);
+        Calc::SetUp();
         blank_all_screens();
-        reset_entry_state();
-        set_field_display(true);
         clear_pushed_keys();
         bind_hook_tables({}, {}, {});
-    }
-    void TearDown() override {
-        free_work_buffers();
-        loader_block.settings = nullptr;
-        detach_loader_block();
-        store_test::fixture::TearDown();
     }
     void setting(size_t offset, int value) { block[lb::at(offset)] = static_cast<uint8_t>(value); }
 
