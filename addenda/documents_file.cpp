@@ -379,6 +379,10 @@ int write_doc(const char* path, std::span<const std::string> strings, int n) {
     }
     write_hold hold(path, r);
     if (!hold.ok) return -1;
+    // Read the file as it is now that it is held: another station may have
+    // replaced it since it was first opened.
+    fd = host_file::open_path(r.host, O_RDONLY | O_CLOEXEC);
+    if (!fd) return -2;
     const int count = read_header(fd.fd);
     if (count < 0) {
         show_header_problem(count);

@@ -15,7 +15,7 @@ for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
 cp "$RPT_SOURCE/tests/fixtures/road/DEFAULTS.XYA" "$S/office/ADDENDA/"
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
-trap 'tmx kill-server 2>/dev/null || true' EXIT
+trap 'tmx kill-server 2>/dev/null || true; tmux -S "$S/tmux.sock" kill-server 2>/dev/null || true' EXIT
 fail() { echo "FAIL: $*"; tmx capture-pane -p -t 0 2>/dev/null; cat "$S/err" 2>/dev/null; exit 1; }
 wait_for() {   # wait_for SECONDS TEXT
   for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | grep -qF -- "$2" && return 0; sleep 0.1; done
@@ -53,7 +53,8 @@ tmx send-keys -t 0 F3
 wait_for 10 "ENDED"
 tmx kill-server 2>/dev/null || true
 
-# Reopened, the values are there.
+# Reopened, the values are there (a new tmux server: the old one may still be going away).
+sock=$S/tmux2.sock
 start_loader SMITH
 wait_for 10 "File No.: F-1001"
 for text in "12 Elm Street" Springfield Sangamon; do tmx capture-pane -p -t 0 | grep -qF "$text" || fail "reopened without $text"; done
