@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "addenda/addenda_file.h"
+#include "addenda/field_documents.h"
 #include "addenda/line_store.h"
 #include "addenda/section_editor.h"
 #include "common/console.h"
@@ -111,6 +112,9 @@ void bind_program() {
     use_section_editor();
     use_draw_menu();
     use_options_dialogs();
+    // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
+    install_documents_keys();
+    documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }
