@@ -115,6 +115,10 @@ void bind_program() {
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();
     documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };
+    page_steps.clear_documents_status = [] {
+        clear_documents_status();
+        release_documents_files();
+    };
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }
