@@ -17,6 +17,7 @@
 #include "common/memory.h"
 #include "common/report_file.h"
 #include "common/screen_store.h"
+#include "entry/calculator.h"
 #include "entry/dialogs.h"
 #include "entry/menus.h"
 #include "entry/page_driver.h"
@@ -104,6 +105,7 @@ void bind_program() {
     save.save_report = emergency_report_save;
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
+    use_calculator();
     use_page_engine();
 }
 
