@@ -20,22 +20,13 @@ inline constexpr field_hook_fn carry_room_layout = no_hook;
 inline constexpr field_hook_fn copy_sales_value = no_hook;
 inline constexpr field_hook_fn carry_client_name = no_hook;
 // Site area.
-inline constexpr field_hook_fn calculate_site_area = no_hook;
-inline constexpr field_hook_fn carry_site_view = no_hook;
-inline constexpr field_hook_fn carry_site_dimensions = no_hook;
+#include "calc/site_area.h"
 // Age-life depreciation.
-inline constexpr field_hook_fn age_life_depreciation = no_hook;
+#include "calc/age_life.h"
 // Dimension list.
-inline constexpr field_hook_fn recalc_dimension_list = no_hook;
-inline constexpr field_hook_fn check_dimension_flag = no_hook;
-inline constexpr field_hook_fn preview_dimension_line = no_hook;
-inline constexpr page_hook_fn carry_forward_dimensions = no_page_hook;
-inline constexpr page_hook_fn recalc_dimensions_on_show = no_page_hook;
+#include "calc/dimension_list.h"
 // Invoice.
-inline constexpr field_hook_fn invoice_total = no_hook;
-inline constexpr field_hook_fn invoice_tax = no_hook;
-inline constexpr field_hook_fn invoice_balance = no_hook;
-inline constexpr field_hook_fn flow_invoice_lines = no_hook;
+#include "calc/invoice.h"
 // Field-flow and range rules.
 inline constexpr field_hook_fn check_land_use_total = no_hook;
 inline constexpr field_hook_fn flow_land_use_change = no_hook;
@@ -69,7 +60,7 @@ inline constexpr page_hook_fn show_land_value_ratio_on_show = no_page_hook;
 inline constexpr field_hook_fn show_gba_factor_label = no_hook;
 inline constexpr field_hook_fn preview_gba_difference = no_hook;
 // Cost approach, sales adjustments, GBA adjustment and price ratios.
-inline constexpr field_hook_fn recalc_cost_approach = no_hook;
+int recalc_cost_approach(int next_field, int key);
 inline constexpr field_hook_fn recalc_sales_adjustments = no_hook;
 inline constexpr field_hook_fn gba_difference_adjustment = no_hook;
 inline constexpr field_hook_fn auto_gba_adjustment = no_hook;
@@ -81,5 +72,5 @@ inline constexpr field_hook_fn price_per_room = no_hook;
 // Room list, rent schedule, income approach.
 inline constexpr field_hook_fn recalc_room_list = no_hook;
 inline constexpr field_hook_fn copy_unit_line = no_hook;
-inline constexpr field_hook_fn recalc_rent_schedule = no_hook;
-inline constexpr field_hook_fn recalc_income_approach = no_hook;
+int recalc_rent_schedule(int next_field, int key);
+int recalc_income_approach(int next_field, int key);

@@ -9,6 +9,7 @@
 
 #include "addenda/addenda_file.h"
 #include "addenda/line_store.h"
+#include "addenda/section_editor.h"
 #include "common/console.h"
 #include "common/custom_labels.h"
 #include "common/ems_cache.h"
@@ -107,6 +108,7 @@ void bind_program() {
     set_emergency_save(save);
     use_calculator();
     use_page_engine();
+    use_section_editor();
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }

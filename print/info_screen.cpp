@@ -21,6 +21,7 @@
 #include "print/message_box.h"
 #include "print/pak_interpreter.h"
 #include "print/pak_reader.h"
+#include "print/page_layouts.h"
 #include "print/print_menus.h"
 #include "print/print_startup.h"
 #include "print/print_state.h"
@@ -123,7 +124,19 @@ void console_printf(const char* format, ...) {
     va_start(ap, format);
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
-    for (const char* c = text; *c; ++c) video::teletype(static_cast<uint8_t>(*c));
+    // As the console prints in text mode: a line end is CR LF, a tab goes to
+    // the next multiple of eight columns.
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n') {
+            video::teletype('\r');
+            video::teletype('\n');
+        } else if (*c == '\t') {
+            do video::teletype(' ');
+            while (video::cursor_col() % 8 != 0);
+        } else {
+            video::teletype(static_cast<uint8_t>(*c));
+        }
+    }
 }
 
 void show_print_info() {
@@ -284,6 +297,36 @@ void data_dump() {
     if (!pak.empty() && ask_unless_esc("List PAK labels for current pak [%s], or hit ESC to skip.", pak)) {
         propak(pak, 0, 0, 0, 0);
         list_labels();
+    }
+    if (ask_unless_esc("Dump page[] FFIELD data, or hit ESC to skip.%s", "")) {
+        clear_screen(11);
+        set_cursor(2, 0);
+        for (int n = 1; n < page_table_size && !key_waiting(); ++n) {
+            const FFIELD* f = page[static_cast<size_t>(n)].fields;
+            if (!f) continue;
+            console_printf("\n---------- page[%d]\nxxx -  row scol ecol format\n", n);
+            for (int i = 0; f[i].format != fmt_end && !key_waiting(); ++i)
+                console_printf("%3d - %4d %4d %4d %d\n", i, f[i].row, f[i].scol, f[i].ecol, f[i].format);
+        }
+        wait_return();
+    }
+    if (ask_unless_esc("Dump page[] FPAGE data, or hit ESC to skip.%s", "")) {
+        clear_screen(11);
+        set_cursor(0, 0);
+        console_printf("page[###] formpage sec_letter lines expando_f awt_index need0-1-3 hdr\n");
+        for (int n = 1; n < page_table_size && !key_waiting(); ++n) {
+            const FPAGE* p = page[static_cast<size_t>(n)].fpage;
+            if (!p) continue;
+            auto need = [&](int i) {
+                for (int k = 0; k <= i; ++k)
+                    if (!p->need || p->need[k] == 0) return 0;
+                return static_cast<int>(p->need[i]);
+            };
+            console_printf("page[%3d] %3d %c %3d %c %3d %02x-%02x-%02x %43.43s\n", n, p->formpage,
+                           p->sec_letter ? p->sec_letter : ' ', p->lines, p->expando_f ? 'T' : 'F', p->awt_index,
+                           need(0), need(1), need(3), p->hdr ? p->hdr : "");
+        }
+        wait_return();
     }
     if (!ask_unless_esc("List spage[0] data, or hit ESC to skip.%s", "")) {
         clear_screen(11);

@@ -19,6 +19,7 @@
 #include "print/pak_reader.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "tests/unit/print_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -55,15 +56,7 @@ struct Interpreter : ::testing::Test {
         keys::set_end_of_input_handler([] {});
         keys::set_source(nullptr);
         clear_pushed_keys();
-        reset_print_state();
-        clear_pak_table();
-        pak_io = pak_reader_state{};
-        pak_io.kind_count = 4;
-        pak_io.feed_count = 2;
-        paper = paper_tables{};
-        paper.printer_count = 2;
-        paper.pconfig[1] = {1, 0, 0, 2, "Dot", "LPT1"};
-        paper.pconfig[2] = {2, 1, 1, 3, "Laser", "LPT2"};
+        print_test::reset_print_tables({1, 0, 0, 2, "Dot", "LPT1"}, {2, 1, 1, 3, "Laser", "LPT2"});
         pstate.current_printer = 1;
         pstate.auto_printer = 'F';
         pstate.report_name = "SMITH.XYZ";

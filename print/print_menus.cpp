@@ -8,16 +8,19 @@
 #include "common/help.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
+#include "common/report_file.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
 #include "print/info_screen.h"
 #include "print/message_box.h"
 #include "print/pak_interpreter.h"
 #include "print/pak_reader.h"
+#include "print/page_layouts.h"
 #include "print/print_screens.h"
 #include "print/print_startup.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "print/report_names.h"
 #include "print/stateline.h"
 
 menu_state mstate;
@@ -445,7 +448,8 @@ void build_a_pak() {
     int target = 3;
     std::string file;
     for (;;) {
-        file = s.pak_dir + "2-4-" + static_cast<char>('A' + target - 1) + ".PAK";
+        const char* name = pak_names[static_cast<size_t>(target)];
+        file = s.pak_dir + (name ? name : std::string("2-4-") + static_cast<char>('A' + target - 1) + ".PAK");
         clear_prompt_row(2);
         put_text(21, 3, "BUILD CUSTOM PAK: ", 2);
         put_text(21, 21, file.c_str(), 8);
@@ -616,6 +620,12 @@ void install_print_menus() {
     if (!run_hooks.exit_print) run_hooks.exit_print = exit_print;
     if (!run_hooks.free_print_tables) run_hooks.free_print_tables = free_print_tables;
     if (!run_hooks.delete_work_files) run_hooks.delete_work_files = delete_work_files;
+    // A run handed to the queue: the report again, its stateline in the header.
+    if (!run_hooks.save_for_queue)
+        run_hooks.save_for_queue = [] {
+            report.stateline = pstate.stateline;
+            return save_report(host_path(pstate.report_path), 0);
+        };
     reset_menu_layout();
     reset_menu_state();
 }

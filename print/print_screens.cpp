@@ -5,6 +5,7 @@
 #include "common/console.h"
 #include "common/loader_block.h"
 #include "print/message_box.h"
+#include "print/page_layouts.h"
 #include "print/print_menus.h"
 #include "print/pak_reader.h"
 #include "print/print_startup.h"
@@ -49,9 +50,10 @@ const std::string& name_of(const std::vector<std::string>& names, int index) {
 }  // namespace
 
 void reset_menu_layout() {
-    menu_layout[1] = {"*** MAIN PRINT-MENU [2-4 Form] ***", 14, 15, 'A'};
-    menu_layout[2] = {"*** SINGLE PAGE PRINT-MENU [2-4 Form] ***", 21, 22, 'A'};
-    menu_layout[3] = {"*** CONFIGURATION PRINT-MENU [2-4 Form] ***", 0, 0, 'A'};
+    auto title = [](int menu) { return print_menu_titles[static_cast<size_t>(menu - 1)] ? print_menu_titles[static_cast<size_t>(menu - 1)] : ""; };
+    menu_layout[1] = {title(1), 14, 15, 'A'};
+    menu_layout[2] = {title(2), 21, 22, 'A'};
+    menu_layout[3] = {title(3), 0, 0, 'A'};
 }
 
 void main_menu_screen(int prompt) {

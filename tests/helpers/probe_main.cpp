@@ -7,7 +7,7 @@
 // Otherwise it checks the loader block, appends its arguments and the return
 // command to PROBE_LOG, and, when PROBE_PLAN names a plan file, takes the
 // plan's line for this run (run n = n-th line of the log): "exit<TAB>slot 1<TAB>slot 2",
-// where "-" leaves a slot as it is.
+// where "-" leaves a slot as it is and "=2" in slot 1 puts the return command there.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
         if (!in.fail()) {
             std::vector<std::string> f = split_tabs(l);
             code = std::atoi(f[0].c_str());
-            if (f.size() > 1 && f[1] != "-") set_next_command(f[1].c_str());
+            // "=2": hand back to the return command, as a chained program does.
+            if (f.size() > 1 && f[1] == "=2") set_next_command(return_command().c_str());
+            else if (f.size() > 1 && f[1] != "-") set_next_command(f[1].c_str());
             if (f.size() > 2 && f[2] != "-") set_return_command(f[2].c_str());
             if (f.size() > 3 && f[3] != "-") dos::change_dir(f[3]);
         }

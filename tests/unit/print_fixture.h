@@ -14,9 +14,24 @@
 #include "platform/keys.h"
 #include "platform/video.h"
 #include "print/message_box.h"
+#include "print/pak_reader.h"
 #include "print/print_state.h"
+#include "print/printer_config.h"
 
 namespace print_test {
+
+// A fresh print state, an empty PAK table and a printer table of two rows.
+inline void reset_print_tables(const pconfig_row& first, const pconfig_row& second) {
+    reset_print_state();
+    clear_pak_table();
+    pak_io = pak_reader_state{};
+    pak_io.kind_count = 4;
+    pak_io.feed_count = 2;
+    paper = paper_tables{};
+    paper.printer_count = 2;
+    paper.pconfig[1] = first;
+    paper.pconfig[2] = second;
+}
 
 struct program_exit : std::runtime_error {
     int code;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A program killed outright (kill -9) while it saves or prints never leaves a
+# damaged report: the form entry program killed during its saves leaves the
+# report readable with the values of one of its saves, and the print program
+# killed during a print run leaves the report file as it was.
+set -uo pipefail
+source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
+data=$S/office/DATA
+killed=0
+
+# The pid of this test's running program NAME, if any.
+program_pid() {
+  local p
+  for p in $(pgrep -x "$1"); do
+    if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "RPT_SCRATCH=$S"; then echo "$p"; return; fi
+  done
+}
+# Start zunder on a key script in the background, wait for NAME to run, let it
+# work for a moment, kill it, and let zunder go on to its end.
+kill_during() {
+  local name=$1 delay=$2; shift 2
+  printf '%s\n' "$@" >"$S/kill.keys"
+  rm -f "$S/kill.pos"
+  ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/kill.keys RPT_KEYSCRIPT_POSITION=$S/kill.pos \
+    timeout 60 "$RPT_BUILD/zunder" --office "$S/office" SMITH >"$S/kill.log" 2>&1 &
+  local z=$! pid="" i
+  for i in $(seq 200); do pid=$(program_pid "$name"); [ -n "$pid" ] && break; sleep 0.02; done
+  [ -n "$pid" ] || fail "$name never ran: $(cat "$S/kill.log")"
+  sleep "$delay"
+  kill -9 "$pid" 2>/dev/null && killed=$((killed + 1))
+  wait "$z"
+}
+
+# A saved report to start from.
+run first '"SMITH" Enter' '"OLD-1" Enter F2 F3 y' 'F3'
+grep -q 'OLD-1' "$data/SMITH.XYZ" || fail "first save"
+
+# Killed while it saves again and again, at several moments.
+saves='"NEW-2" Enter F2'
+for i in $(seq 400); do saves="$saves F2 \"x\" Backspace"; done
+for delay in 0.05 0.1 0.2 0.3; do
+  kill_during rptentry "$delay" "$saves" 'F3'
+  # The report reopens with the value of one of the saves.
+  run check '"SMITH" Enter' 'dump F3 y' 'F3'
+  page=$(screen "$S/check.dump" 1)
+  echo "$page" | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "after a kill at ${delay}s: $(echo "$page" | head -4)"
+done
+
+[ "$killed" -ge 3 ] || fail "the form entry program ended before it could be killed ($killed kills)"
+
+# Killed while it prints: the report file stays as it was. The printer file
+# is a pipe that nobody reads, so the print run waits in the middle.
+cp "$data/SMITH.XYZ" "$S/before"
+rm -f "$S/office/OUTPUT/REPORT.PRN"
+mkfifo "$S/office/OUTPUT/REPORT.PRN"
+killed=0
+kill_during rptprint 0.3 'F1 Alt-P' 'Enter' 'F3'
+[ "$killed" -eq 1 ] || fail "the print program was not killed while printing"
+rm -f "$S/office/OUTPUT/REPORT.PRN"
+cmp -s "$S/before" "$data/SMITH.XYZ" || fail "the print program changed the report"
+run check '"SMITH" Enter' 'dump F3 y' 'F3'
+screen "$S/check.dump" 1 | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "report after the print kill"
+echo "kill tests: done"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The addendum section editor inside the form entry program under zunder: a
+# section opened from the main menu's list of sections, text typed past the
+# width wrapping onto a second line, a block written to a block file, the
+# section saved with the report and shown again when the report reopens.
+set -uo pipefail
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+
+fresh_office
+make_bin selector=selector rptentry=rptentry rptprint=rptentry
+words='"The subject property is a two unit building with separate utilities and a detached garage. "'
+run write '"smith" Enter' \
+  "F1 Alt-A Enter $words Home Ctrl-K B End Ctrl-K K Ctrl-K W \"part\" Enter dump F3 Esc F3" "F3"
+a=$S/office/ADDENDA/SMITH.XYA
+[ -s "$a" ] || fail "write: $a not saved"
+grep -qa "The subject property is a two unit building with separate utilities and a" "$a" || fail "write: first line not in $a"
+grep -qa "detached garage." "$a" || fail "write: second line not in $a"
+screen "$S/write.dump" 1 | grep -qF "ADDENDUM" || fail "write: the section editor was not shown"
+screen "$S/write.dump" 1 | grep -qF "Remaining Lines: " || fail "write: no Remaining Lines"
+b=$S/office/DOCS/PART.XYD
+[ -s "$b" ] || fail "write: block file $b not written"
+[ "$(od -An -tx1 -N4 "$b" | tr -d ' ')" = ff010100 ] || fail "write: block file header $(od -An -tx1 -N4 "$b")"
+grep -qa "detached garage." "$b" || fail "write: block file text"
+
+run reopen '"smith" Enter' "A Alt-A Enter dump F3 Esc F3" "F3"
+screen "$S/reopen.dump" 1 | grep -qF "detached garage." || fail "reopen: the section's text is not shown"
+echo "section editor: ok"
