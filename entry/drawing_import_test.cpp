@@ -207,6 +207,12 @@ TEST_F(DrawingImport, TwelveObjectsFillTwelveLinesAndEmptyTheRest) {
     EXPECT_EQ(value(34), "10.00");
     for (int line = 13; line <= 30; ++line)
         for (int i = 0; i < 3; ++i) EXPECT_EQ(value(3 * line - 2 + i), "") << "line " << line;
+    // The whole list is worked out again: totals of F, S, O, G and the gross living area.
+    EXPECT_EQ(value(103), "1200");
+    EXPECT_EQ(value(105), "140");
+    EXPECT_EQ(value(107), "600");
+    EXPECT_EQ(value(111), "70");
+    EXPECT_EQ(value(123), "1940");
     // Dimensions only: the print flags stay.
     for (int n : {91, 92, 93, 94, 95, 101}) EXPECT_EQ(value(n), "S");
     EXPECT_STREQ(work.pre_edit_copy, "a");
