@@ -8,10 +8,6 @@ fresh_office
 make_bin selector=selector rptentry=rptentry
 D=$S/office/DATA
 
-# Value N (from 0, in screen table order) of a report file.
-value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
-expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
-
 # AA-1-1 (the file number): "F-" then the total of ((120+150)/2)x200 at the caret.
 run total '"smith" Enter' '"F-" Alt-= "((120+150)/2)x200" Enter dump F3 "!" F3 Y' "F3"
 screen "$S/total.dump" 1 | grep -qF "ZEL CALCULATOR" || fail "calculator: no window"
