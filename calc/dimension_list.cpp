@@ -225,7 +225,7 @@ std::vector<std::string> group_lines(int g, char flag, int total_field, bool add
                 const double count = code.counts[static_cast<size_t>(grp.category)];
                 if (text_empty(length) || count == 0) continue;
                 double l = 0, w = 0;
-                const bool valid = number_of(length, 7, l) & number_of(width, 7, w);
+                const bool valid = (static_cast<int>(number_of(length, 7, l)) & static_cast<int>(number_of(width, 7, w))) != 0;
                 if (!valid || l * w * code.factor == 0) continue;
                 char count_field[16], area[16];
                 std::snprintf(count_field, sizeof count_field, "%7s", count_text(count).c_str());
@@ -444,7 +444,7 @@ std::string normal_dimension_code(const dimension_code& c) {
 amounts dimension_line_amounts(const char* length, const char* width, const char* code) {
     amounts out{};
     double l = 0, w = 0;
-    const bool valid = number_of(length, 7, l) & number_of(width, 7, w);
+    const bool valid = (static_cast<int>(number_of(length, 7, l)) & static_cast<int>(number_of(width, 7, w))) != 0;
     if (!valid || l * w == 0) return out;
     const dimension_code c = parse_dimension_code(code);
     for (int k = 0; k < dim_gla; ++k) out[static_cast<size_t>(k)] = whole(c.counts[static_cast<size_t>(k)] * c.factor * l * w);
