@@ -70,12 +70,6 @@ int flag_item(uint8_t letter) {
     }
 }
 
-// One dimension line as read, before anything is written into the report.
-struct dimension_line {
-    double length, width;
-    std::string code;
-};
-
 bool ask_import(bool& print_controls) {
     const rect_tlbr area{9, 6, 15, 73};
     save_window(area);
@@ -137,6 +131,37 @@ std::string drawing_code(const layer_table& layers, const record_bytes& record) 
     return code;
 }
 
+int read_drawing_file(const char* name, drawing_dimensions& out) {
+    out.lines.clear();
+    const int slot = cfOpen(name, "rb");
+    if (slot == cf_none) return 0;
+    std::array<uint8_t, head_size> head{};
+    std::array<uint8_t, gap_size> gap{};
+    if (read_item(head.data(), head.size(), slot) != 1 || read_item(out.layers.data(), out.layers.size(), slot) != 1 ||
+        read_item(gap.data(), gap.size(), slot) != 1) {
+        cfClose(slot);
+        return 0;
+    }
+    for (int r = 0; r < records_read && static_cast<int>(out.lines.size()) < lines; ++r) {
+        record_bytes record{};
+        const int got = read_item(record.data(), record.size(), slot);
+        if (got == 0) break;   // the drawing has no more objects
+        if (got < 0) {
+            cfClose(slot);
+            out.lines.clear();
+            return 0;
+        }
+        const std::span<const uint8_t> rec(record);
+        const int16_t kind = bytes::get_i16(rec, record_kind);
+        if (kind != 3 && kind != -2) continue;
+        out.lines.push_back({static_cast<int32_t>(bytes::get_u32(rec, record_length)) / 100.0,
+                             static_cast<int32_t>(bytes::get_u32(rec, record_width)) / 100.0,
+                             drawing_code(out.layers, record)});
+    }
+    cfClose(slot);
+    return 1;
+}
+
 int read_drawing_dimensions() {
     const std::string path = drawing_path();
     if (path.empty()) {
@@ -146,47 +171,23 @@ int read_drawing_dimensions() {
     bool print_controls = false;
     if (!ask_import(print_controls)) return 1;
 
+    // The whole drawing is read before the list is touched, so that a short
+    // or damaged drawing leaves the list as it was.
+    drawing_dimensions found;
     cfInit();
-    const int slot = cfOpen(path.c_str(), "rb");
-    if (slot == cf_none) return 0;
-    std::array<uint8_t, head_size> head{};
-    layer_table layers{};
-    std::array<uint8_t, gap_size> gap{};
-    if (read_item(head.data(), head.size(), slot) != 1 || read_item(layers.data(), layers.size(), slot) != 1 ||
-        read_item(gap.data(), gap.size(), slot) != 1) {
-        cfClose(slot);
-        return 0;
-    }
-
-    // Every record is read before the list is touched, so that a damaged
-    // drawing leaves the list as it was.
-    std::vector<dimension_line> found;
-    for (int r = 0; r < records_read && static_cast<int>(found.size()) < lines; ++r) {
-        record_bytes record{};
-        const int got = read_item(record.data(), record.size(), slot);
-        if (got == 0) break;   // the drawing has no more objects
-        if (got < 0) {
-            cfClose(slot);
-            return 0;
-        }
-        const std::span<const uint8_t> rec(record);
-        const int16_t kind = bytes::get_i16(rec, record_kind);
-        if (kind != 3 && kind != -2) continue;
-        found.push_back({static_cast<int32_t>(bytes::get_u32(rec, record_length)) / 100.0,
-                         static_cast<int32_t>(bytes::get_u32(rec, record_width)) / 100.0, drawing_code(layers, record)});
-    }
+    if (!read_drawing_file(path.c_str(), found)) return 0;
 
     static const uint8_t dimensions[] = {dimension_screen, 0};
     load_screens(dimensions);
     int line = 0;
-    for (const dimension_line& d : found) {
+    for (const drawing_line& d : found.lines) {
         set_field_number(dimension_item(3 * line), d.length);
         set_field_number(dimension_item(3 * line + 1), d.width);
         set_field_text(dimension_item(3 * line + 2), d.code.c_str());
         ++line;
     }
     if (print_controls) {
-        const std::span<const uint8_t> table(layers);
+        const std::span<const uint8_t> table(found.layers);
         for (int row = 0; row < layer_rows; ++row) {
             const uint8_t letter = table[static_cast<size_t>(row * layer_size + layer_letter)];
             if (!is_category_letter(letter)) continue;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The decoded drawing file: a 4-byte head, 11 layer rows of 37 bytes, 128
 // bytes not read, then records of 90 bytes (little-endian).
@@ -36,6 +37,21 @@ std::string drawing_path();
 // characters.
 std::string drawing_code(const std::array<uint8_t, drawing::layer_rows * drawing::layer_size>& layers,
                          const std::array<uint8_t, drawing::record_size>& record);
+
+// What a drawing file holds for the import: its layer table and the
+// dimension objects of its first 100 records, 30 at most.
+struct drawing_line {
+    double length, width;
+    std::string code;
+};
+struct drawing_dimensions {
+    std::array<uint8_t, drawing::layer_rows * drawing::layer_size> layers{};
+    std::vector<drawing_line> lines;
+};
+// Reads a drawing file (a DOS name) through the compressed-file layers and
+// closes it again: 1 read, 0 when it cannot be opened, is short or damaged
+// (a partial record). A file that ends at a record boundary has ended.
+int read_drawing_file(const char* name, drawing_dimensions& out);
 
 // 1 when the dimensions were imported or the user declined; 0 when the
 // drawing file is missing, cannot be opened, is short or damaged (the caller
