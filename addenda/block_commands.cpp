@@ -34,8 +34,19 @@ bool marks_sound(int section, block_marks& m) {
 }
 
 // The piece of one line of the block: [from, to) of its text.
+// A ruler line is in a block whole or not at all: as its begin line only from
+// column 0 (a mark on a ruler stands at column 0 or 78).
+bool ruler_left_out(const block_marks& m, int line) {
+    return is_ruler_line(line) && line == m.begin_line && m.begin_column > 0;
+}
+
 void piece_of(const block_marks& m, int line, int& from, int& to) {
     const int n = len_of(line);
+    if (is_ruler_line(line)) {
+        from = 0;
+        to = ruler_left_out(m, line) ? 0 : n;
+        return;
+    }
     from = line == m.begin_line ? std::min(m.begin_column, n) : 0;
     to = line == m.end_line ? std::min(m.end_column + 1, n) : n;
     to = std::max(to, from);
@@ -50,7 +61,7 @@ std::vector<block_line> block_pieces(const block_marks& m) {
         if (!l) break;
         int from = 0, to = 0;
         piece_of(m, i, from, to);
-        out.push_back({std::string(l->text + from, static_cast<size_t>(to - from)), l->flags});
+        if (!ruler_left_out(m, i)) out.push_back({std::string(l->text + from, static_cast<size_t>(to - from)), l->flags});
         if (i == m.end_line) break;
         i = l->next;
     }
@@ -175,9 +186,11 @@ int copy_block(int section, int cursor_line, int k, block_marks& marks, block_ma
         const bool before_end = cursor_line != E || (k <= e && k < len_of(E));
         if (after_begin && before_end) return 0;
     }
+    const std::vector<block_line> pieces = block_pieces(marks);
+    if (pieces.empty()) return 0;
     insertion in{section, cursor_line, -1, -1, 0, {}};
     const int cursor_len = len_of(cursor_line);
-    if (!in.put(cursor_line, k, block_pieces(marks))) return 0;
+    if (!in.put(cursor_line, k, pieces)) return 0;
     if (old_place) {
         *old_place = marks;
         // A split at the begin column hands the block's start to the second half.
@@ -204,11 +217,17 @@ int delete_block(int section, int* cursor_line, int* cursor_column, block_marks&
     int16_t& head = head_of(section);
     const int before = chain_count(head);
     const int B = marks.begin_line, E = marks.end_line;
-    const int b = marks.begin_column, e = marks.end_column;
     addendum_line* bl = line_at(B);
     addendum_line* el = line_at(E);
     const int e_len = line_length(*el);
-    const bool reaches_end = e >= e_len - 1;
+    // A ruler begin line marked after column 0 stays whole; a ruler end line goes whole.
+    if (B == E && ruler_left_out(marks, B)) {
+        marks.clear();
+        return 0;
+    }
+    const int b = ruler_left_out(marks, B) ? line_length(*bl) : marks.begin_column;
+    const int e = marks.end_column;
+    const bool reaches_end = e >= e_len - 1 || (el->flags & line_ruler);
     const int before_block = bl->prev;
     const int after_block = el->next;
 
@@ -276,6 +295,12 @@ std::vector<uint8_t> block_file_bytes(const block_marks& marks) {
     for (int steps = 0; steps < addendum_line_count; ++steps) {
         const addendum_line* l = line_at(i);
         if (!l) break;
+        if (l->flags & line_ruler) {
+            // A ruler is no text: block files hold none.
+            if (i == marks.end_line) break;
+            i = l->next;
+            continue;
+        }
         int from = 0, to = 0;
         piece_of(marks, i, from, to);
         out.insert(out.end(), l->text + from, l->text + to);

@@ -79,6 +79,12 @@ TEST_F(Blocks, CopyMoveAndDelete) {
          'Y', 1, {{"one ", 0}, {" five", P}}},
         {"a line left before a ruler line ends its paragraph", {{"ab", 0}, {"cd", 0}, {r, line_ruler}}, {1, 0, 1, 1},
          0, 0, 'Y', 1, {{"ab", P}, {r, line_ruler}}},
+        {"a ruler marked after its first column stays whole", {{r, line_ruler}, {"ab", P}}, {0, 78, 1, 1}, 1, 0, 'Y', 1,
+         {{r, line_ruler}}},
+        {"a ruler end line goes whole", {{"ab", P}, {r, line_ruler}, {"cd", P}}, {0, 0, 1, 0}, 2, 0, 'Y', 1,
+         {{"cd", P}}},
+        {"a ruler is copied whole", {{"ab", P}, {r, line_ruler}}, {0, 0, 1, 5}, 1, 78, 'C', 1,
+         {{"ab", P}, {r, line_ruler}, {"ab", P}, {r, line_ruler}}},
         {"a move to the begin column keeps the text", {{"abcdef", P}}, {0, 2, 0, 3}, 0, 2, 'V', 1,
          {{"ab", 0}, {"cd", P}, {"ef", P}}},
         {"a line moved to the end", {{"one", P}, {"two", P}, {"three", P}}, {0, 0, 0, 2}, 2, 5, 'V', 1,
@@ -151,6 +157,8 @@ TEST_F(Blocks, BlockFileBytes) {
         {"through a paragraph end", {{"one two", 0}, {"three", P}}, {0, 4, 1, 4}, "two three\r\n"},
         {"a piece ending in a blank takes no other", {{"ab ", 0}, {"cd", 0}}, {0, 0, 1, 1}, "ab cd "},
         {"ending inside its last line", {{"one", P}, {"two", P}}, {0, 0, 1, 0}, "one\r\nt"},
+        {"rulers are left out", {{"one", P}, {std::string(ruler_width, 'L'), line_ruler}, {"two", P}}, {0, 0, 2, 2},
+         "one\r\ntwo\r\n"},
     };
     for (const bytes_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "addenda/block_commands.h"
 #include "addenda/field_documents.h"
 #include "common/console.h"
 #include "common/help.h"
 #include "common/keyboard.h"
-#include "common/launch.h"
-#include "common/loader_block.h"
 #include "entry/text_editor.h"
 #include "entry/text_layout.h"
 #include "platform/video.h"
@@ -244,23 +243,10 @@ void empty_listed(browser_state& b) {
     }
 }
 
+// The document printer on the file, as the block command P starts it.
 void print_file(const browser_state& b) {
-    char program[96];
-    if (!build_path(program, block_ptr(lb::program_drive(2)), block_ptr(lb::program_dir(2)), "talven.com"))
-        program[0] = 0;
-    char tail[128];
-    const int len = static_cast<int>(std::min<size_t>(b.path.size(), 120));
-    std::snprintf(tail, sizeof tail, "%c %.*s\r", static_cast<char>(len + 1), len, b.path.c_str());
     save_window({0, 0, 24, 79});
-    const unsigned result = program[0] ? exec_program(program, tail, 0, 0) : 0xFF02u;
-    if ((result >> 8) == 0xFF) {
-        save_window({8, 21, 14, 58});
-        draw_frame(21, 8, 57, 13, "", 9);
-        put_text(10, 23, "Error...Cannot Spawn TALVEN.COM", 9);
-        put_text(11, 27, "Press any key to continue", 9);
-        get_key();
-        restore_window({8, 21, 14, 58});
-    }
+    print_file_on_talven(b.path.c_str());
     restore_window({0, 0, 24, 79});
 }
 

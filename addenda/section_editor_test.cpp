@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "addenda/documents_file.h"
@@ -185,6 +186,31 @@ TEST_F(SectionEditor, ZapLoadsTheDefaultText) {
     EXPECT_EQ(section_lines(s), (section_spec{{"", 0}}));
 }
 
+int saves = 0, extractions = 0;
+
+TEST_F(SectionEditor, SaveAndExtractGoToTheirOwners) {
+    saves = extractions = 0;
+    section_hooks.save_report = [] {
+        put_text(24, 1, "Saving...(  1)", 5);
+        ++saves;
+        return 0;
+    };
+    section_hooks.extract_section = [](int section) {
+        extractions += section == 1;
+        put_lines(1, {{"from another report", P}});
+    };
+    put_lines(s, {{"mine", P}});
+    keys_in({key::f2, section_keys::alt_x, '!', key::f3});
+    keyq.snap_at = 2;
+    open_from_menu();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(extractions, 1);
+    EXPECT_EQ(keyq.rows[24].substr(26, 27), " <F3>,<ESC> RETURN TO FORM ");
+    EXPECT_EQ(keyq.rows[24].substr(10, 5), "\xC4\xC4\xC4\xC4\xC4");
+    // After the extraction the cursor stands at the end of the new text.
+    EXPECT_EQ(section_lines(s), (section_spec{{"from another report!", P}}));
+}
+
 TEST_F(SectionEditor, ZapAsksFirst) {
     put_lines(s, {{"mine", P}});
     keys_in({sk::alt_z, 'n', key::f3});
@@ -319,6 +345,80 @@ TEST_F(SectionEditor, DocumentsWithoutAFile) {
     open_from_menu();
     EXPECT_EQ(keyq.rows[24].substr(10, 22), "No Documents Available");
     EXPECT_EQ(section_lines(s), (section_spec{{"text", P}}));
+}
+
+}  // namespace
+}  // namespace editor_test
+
+namespace editor_test {
+namespace {
+
+// Every chain of the group sound: links both ways, texts within a record,
+// every section with a line, no record on two chains.
+void expect_sound_store() {
+    std::vector<int> owner(addendum_line_count, -1);
+    for (int sec = 0; sec <= 10; ++sec) {
+        int i = addenda_table[static_cast<size_t>(sec)].first_line;
+        ASSERT_NE(i, -1) << "section " << sec << " has no line";
+        int prev = -1;
+        for (int steps = 0; i != -1; ++steps) {
+            ASSERT_LT(steps, addendum_line_count) << "section " << sec << " loops";
+            const addendum_line* l = line_at(i);
+            ASSERT_NE(l, nullptr);
+            ASSERT_EQ(l->prev, prev) << "section " << sec << " line " << i;
+            ASSERT_EQ(owner[static_cast<size_t>(i)], -1) << "line " << i << " on two chains";
+            owner[static_cast<size_t>(i)] = sec;
+            ASSERT_LE(strnlen(l->text, addendum_text_size), static_cast<size_t>(addendum_text_max));
+            if (l->flags & line_ruler) {
+                EXPECT_EQ(std::strlen(l->text), static_cast<size_t>(ruler_width));
+            }
+            prev = i;
+            i = l->next;
+        }
+    }
+}
+
+TEST_F(SectionEditor, RandomKeysKeepTheSectionSound) {
+    namespace sk = section_keys;
+    const key_code pool[] = {'a', 'b', ' ', '-', 'x', 'y', 'z', ' ', key::enter, key::backspace, key::del,
+                             sk::ctrl_t, sk::ctrl_y, key::left, key::right, key::up, key::down, key::home, key::end,
+                             key::pgup, key::pgdn, key::ctrl_home, key::ctrl_end, key::ctrl_pgup, key::ctrl_pgdn,
+                             key::tab, sk::alt_i, key::alt_m, sk::alt_c, sk::ctrl_b, sk::ctrl_a, sk::ctrl_f,
+                             'r', 'l', 'd', sk::alt_t};
+    const char block_letters[] = {'B', 'K', 'H', 'C', 'V', 'Y', '?', 'B', 'K', 'C', 'V'};
+    std::mt19937 random(20261226);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        section_spec start;
+        for (int k = 0; k < 3 + round; ++k) start.push_back({"some words of text " + std::to_string(k), static_cast<uint8_t>(k % 3 ? 0 : P)});
+        put_lines(s, start);
+        if (round % 4 == 3) fill_store();
+        keyq.words.clear();
+        for (int k = 0; k < 600; ++k) {
+            if (random() % 12 == 0) {
+                keys_in({sk::ctrl_k, static_cast<key_code>(block_letters[random() % sizeof block_letters])});
+                keys_in({key::enter});   // closes the information box when it is open
+            } else {
+                keys_in({pool[random() % std::size(pool)]});
+            }
+        }
+        keys_in({key::esc, key::esc, key::f3});
+        // Keys after the editor has ended are left over; the store is what counts.
+        try {
+            open_from_menu();
+        } catch (const std::runtime_error&) {
+            ADD_FAILURE() << "the keys ran out inside the editor";
+        }
+        EXPECT_LT(keyq.words.size(), 3u) << "the editor ended early";
+        reset_window_stack();
+        expect_sound_store();
+        clear_section(2);
+        if (addenda_table[2].first_line == -1) {
+            const int n = alloc_addendum_line(2);
+            ASSERT_NE(n, -1);
+            append_section_line(2, n);
+        }
+    }
 }
 
 }  // namespace

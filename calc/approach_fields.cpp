@@ -6,14 +6,11 @@
 #include "common/screen_store.h"
 #include "entry/entry_state.h"
 
-field_item& form_field(int screen, int item) { return load_table[screen - 1].fields[item - 1]; }
-
 const char* current_field_text() {
     if (!entry.pages || entry.current_field < 0) return "";
     const field_item* fields = entry.pages[entry.page_row].fields;
     if (!fields || entry.current_field >= field_count(fields)) return "";
-    const char* v = fields[entry.current_field].value;
-    return v ? v : "";
+    return field_text(fields[entry.current_field]);
 }
 
 bool page_on_screen(char menu, char section, int page) {
@@ -30,8 +27,6 @@ double rounding_step(const field_item& option, double fallback) {
     const double step = std::fabs(get_field_number(option));
     return step == 0 ? fallback : step;
 }
-
-bool option_yes(const field_item& option) { return option.value && (option.value[0] == 'y' || option.value[0] == 'Y'); }
 
 bool field_blank(const field_item& f) {
     for (const char* p = f.value; p && *p; ++p)

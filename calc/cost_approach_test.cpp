@@ -10,13 +10,11 @@
 namespace {
 
 constexpr int ah = 19, av = 34, bo = 59;   // cost page, reconciliation, options
-constexpr int enter_key = 13;
 
 struct CostApproach : approach_test::fixture {
     void SetUp() override {
         fixture::SetUp();
-        resident({ah, av, bo});
-        show_page('H');
+        stand_on('A', 'H', 1, 0);
     }
     // A filled page: two cost lines, an extra and a porch, percent depreciation,
     // site improvements and site value.
@@ -36,7 +34,7 @@ struct CostApproach : approach_test::fixture {
         put(ah, 38, "30000");
         put(bo, 7, functional_after);
     }
-    std::string cost(int item) { return text(ah, item); }
+    std::string cost(int item) { return val(ah, item); }
 };
 
 // Leaving the first square feet recomputes everything below it; each result
@@ -53,8 +51,7 @@ TEST_F(CostApproach, SquareFeetRecomputeTheWholePage) {
     };
     for (const auto& c : cases) {
         fill_page(c.functional_after);
-        edit(ah, 1, "1500 ");
-        EXPECT_EQ(recalc_cost_approach(1, enter_key), 1);
+        leave(ah, 1, "1500 ", 2);
         EXPECT_EQ(cost(3), "      128250");
         EXPECT_EQ(cost(6), "       16200");
         EXPECT_EQ(cost(23), "      152950");
@@ -64,7 +61,7 @@ TEST_F(CostApproach, SquareFeetRecomputeTheWholePage) {
         EXPECT_EQ(cost(35), c.total_depreciation) << c.functional_after;
         EXPECT_EQ(cost(36), c.depreciated) << c.functional_after;
         EXPECT_EQ(cost(39), c.indicated) << c.functional_after;
-        EXPECT_EQ(text(av, 3), c.reconciled) << c.functional_after;
+        EXPECT_EQ(val(av, 3), c.reconciled) << c.functional_after;
     }
 }
 
@@ -76,8 +73,7 @@ TEST_F(CostApproach, DollarEntryRecomputesThePercentages) {
     put(ah, 32, "15000");
     put(ah, 33, "5000");
     put(ah, 34, "");
-    edit(ah, 3, "150000 ");
-    recalc_cost_approach(3, enter_key);
+    leave(ah, 3, "150000 ", 4);
     EXPECT_EQ(cost(3), "150000 ");   // typed by hand: kept
     EXPECT_EQ(cost(23), "      150000");
     EXPECT_EQ(cost(29), "    10");
@@ -149,17 +145,16 @@ TEST_F(CostApproach, IndicatedValueRoundsToTheOptionStep) {
         put(ah, 37, c.sum);
         recalc_cost_approach(36, hook_key::recalculate);
         EXPECT_EQ(cost(39), c.indicated) << c.step << " " << c.sum;
-        EXPECT_EQ(text(av, 3), std::string(c.indicated).substr(2)) << c.step << " " << c.sum;
+        EXPECT_EQ(val(av, 3), std::string(c.indicated).substr(2)) << c.step << " " << c.sum;
     }
 }
 
 // An indicated value typed by hand stays as typed and goes to the reconciliation.
 TEST_F(CostApproach, TypedIndicatedValueIsCopied) {
     put(ah, 36, "100000");
-    edit(ah, 39, "  98765");
-    recalc_cost_approach(-1, enter_key);
+    leave(ah, 39, "  98765", 40);
     EXPECT_EQ(cost(39), "  98765");
-    EXPECT_EQ(text(av, 3), "     98765");
+    EXPECT_EQ(val(av, 3), "     98765");
 }
 
 // Changing the "Enter:" choice recomputes only the depreciation total and what lies below it.
@@ -170,25 +165,23 @@ TEST_F(CostApproach, EnterChoiceRecomputesOnlyTheTotals) {
     put(ah, 32, "1000");
     put(ah, 33, "2000");
     put(ah, 34, "3000");
-    edit(ah, 24, "X");
-    recalc_cost_approach(24, enter_key);
+    leave(ah, 24, "X", 25);
     EXPECT_EQ(cost(23), "90000");
     EXPECT_EQ(cost(29), "50");
     EXPECT_EQ(cost(35), "        6000");
     EXPECT_EQ(cost(36), "       84000");
     EXPECT_EQ(cost(39), "       84000");
-    EXPECT_EQ(text(av, 3), "     84000");
+    EXPECT_EQ(val(av, 3), "     84000");
 }
 
 // A field left as it was recomputes nothing, not even the copy to the reconciliation.
 TEST_F(CostApproach, UnchangedFieldRecomputesNothing) {
     fill_page("n");
     put(av, 3, "999");
-    edit(ah, 1, "1500");
-    EXPECT_EQ(recalc_cost_approach(7, enter_key), 7);
+    leave(ah, 1, "1500", 2);
     EXPECT_EQ(cost(3), "");
     EXPECT_EQ(cost(39), "");
-    EXPECT_EQ(text(av, 3), "999");
+    EXPECT_EQ(val(av, 3), "999");
 }
 
 // While the first line is not applicable, a carried square-feet figure keeps
@@ -201,10 +194,9 @@ TEST_F(CostApproach, NotApplicableFirstLine) {
     EXPECT_EQ(cost(3), "         N/A");
     EXPECT_EQ(cost(23), "           0");
     EXPECT_EQ(cost(39), "           0");
-    EXPECT_EQ(text(av, 3), "");   // the reconciliation's style shows 0 as empty
+    EXPECT_EQ(val(av, 3), "");   // the reconciliation's style shows 0 as empty
 
-    edit(ah, 2, "500");
-    recalc_cost_approach(2, enter_key);
+    leave(ah, 2, "500", 3);
     EXPECT_EQ(cost(3), "      750000");
     EXPECT_EQ(cost(39), "      780000");
 }
@@ -213,14 +205,14 @@ TEST_F(CostApproach, NotApplicableFirstLine) {
 TEST_F(CostApproach, ResultsAreDrawnOnlyOnTheCostPage) {
     put(ah, 37, "1234");
     recalc_cost_approach(36, hook_key::recalculate);
-    EXPECT_EQ(screen_row(21).substr(53, 12), "        1200");
+    EXPECT_EQ(cells(21, 53, 12), "        1200");
 
     video::reset();
-    show_page('F', 2);   // the room list calls in from its own page
+    stand_on('A', 'F', 3, 0);   // the room list calls in from its own page
     put(ah, 37, "4321");
     recalc_cost_approach(36, hook_key::recalculate);
     EXPECT_EQ(cost(39), "        4300");
-    EXPECT_EQ(screen_row(21).substr(53, 12), std::string(12, ' '));
+    EXPECT_EQ(cells(21, 53, 12), std::string(12, ' '));
 }
 
 }  // namespace

@@ -9,13 +9,11 @@
 namespace {
 
 constexpr int au = 33, av = 34, bo = 59;   // income page, reconciliation, options
-constexpr int enter_key = 13;
 
 struct IncomeApproach : approach_test::fixture {
     void SetUp() override {
         fixture::SetUp();
-        resident({au, av, bo});
-        show_page('U');
+        stand_on('A', 'U', 1, 0);
     }
 };
 
@@ -36,8 +34,8 @@ TEST_F(IncomeApproach, ValueRoundsToTheOptionStep) {
         put(au, 2, c.multiplier);
         put(bo, 8, c.step);
         EXPECT_EQ(recalc_income_approach(1, hook_key::recalculate), 1);
-        EXPECT_EQ(text(au, 3), c.value) << c.rent << " x " << c.multiplier << " by " << c.step;
-        EXPECT_EQ(text(av, 2), c.reconciled) << c.rent << " x " << c.multiplier << " by " << c.step;
+        EXPECT_EQ(val(au, 3), c.value) << c.rent << " x " << c.multiplier << " by " << c.step;
+        EXPECT_EQ(val(av, 2), c.reconciled) << c.rent << " x " << c.multiplier << " by " << c.step;
     }
 }
 
@@ -45,25 +43,22 @@ TEST_F(IncomeApproach, ValueRoundsToTheOptionStep) {
 TEST_F(IncomeApproach, TypedValueIsCopiedAndKept) {
     put(au, 1, "90");
     put(au, 2, "2.5");
-    edit(au, 3, "  1234");
-    recalc_income_approach(-1, enter_key);
-    EXPECT_EQ(text(au, 3), "  1234");
-    EXPECT_EQ(text(av, 2), "      1234");
+    leave(au, 3, "  1234", 4);
+    EXPECT_EQ(val(au, 3), "  1234");
+    EXPECT_EQ(val(av, 2), "      1234");
 
-    edit(au, 1, "100");
-    recalc_income_approach(1, enter_key);
-    EXPECT_EQ(text(au, 3), "        250");
-    EXPECT_EQ(text(av, 2), "       250");
+    leave(au, 1, "100", 2);
+    EXPECT_EQ(val(au, 3), "        250");
+    EXPECT_EQ(val(av, 2), "       250");
 }
 
 TEST_F(IncomeApproach, UnchangedRentRecomputesNothing) {
     put(au, 1, "90");
     put(au, 2, "2.5");
     put(av, 2, "7");
-    edit(au, 1, "90");
-    recalc_income_approach(1, enter_key);
-    EXPECT_EQ(text(au, 3), "");
-    EXPECT_EQ(text(av, 2), "7");
+    leave(au, 1, "90", 2);
+    EXPECT_EQ(val(au, 3), "");
+    EXPECT_EQ(val(av, 2), "7");
 }
 
 // The rent schedule calls in from its own page: the value is computed but drawn only on the income page.
@@ -71,14 +66,14 @@ TEST_F(IncomeApproach, ResultIsDrawnOnlyOnTheIncomePage) {
     put(au, 1, "90");
     put(au, 2, "2.5");
     recalc_income_approach(0, hook_key::recalculate);
-    EXPECT_EQ(screen_row(6).substr(36, 11), "        225");
+    EXPECT_EQ(cells(6, 36, 11), "        225");
 
     video::reset();
-    show_page('O');
+    stand_on('A', 'O', 1, 0);
     put(au, 2, "3");
     recalc_income_approach(0, hook_key::recalculate);
-    EXPECT_EQ(text(au, 3), "        270");
-    EXPECT_EQ(screen_row(6).substr(36, 11), std::string(11, ' '));
+    EXPECT_EQ(val(au, 3), "        270");
+    EXPECT_EQ(cells(6, 36, 11), std::string(11, ' '));
 }
 
 }  // namespace

@@ -61,16 +61,16 @@ inline constexpr field_hook_fn show_gba_factor_label = no_hook;
 inline constexpr field_hook_fn preview_gba_difference = no_hook;
 // Cost approach, sales adjustments, GBA adjustment and price ratios.
 int recalc_cost_approach(int next_field, int key);
-inline constexpr field_hook_fn recalc_sales_adjustments = no_hook;
-inline constexpr field_hook_fn gba_difference_adjustment = no_hook;
-inline constexpr field_hook_fn auto_gba_adjustment = no_hook;
-inline constexpr field_hook_fn recalc_all_gba_adjustments = no_hook;
-inline constexpr field_hook_fn price_per_gba = no_hook;
-inline constexpr field_hook_fn gross_rent_multiplier = no_hook;
-inline constexpr field_hook_fn price_per_unit = no_hook;
-inline constexpr field_hook_fn price_per_room = no_hook;
+int recalc_sales_adjustments(int next_field, int key);
+int gba_difference_adjustment(int next_field, int key);
+int auto_gba_adjustment(int next_field, int key);
+int recalc_all_gba_adjustments(int next_field, int key);
+int price_per_gba(int next_field, int key);
+int gross_rent_multiplier(int next_field, int key);
+int price_per_unit(int next_field, int key);
+int price_per_room(int next_field, int key);
 // Room list, rent schedule, income approach.
-inline constexpr field_hook_fn recalc_room_list = no_hook;
-inline constexpr field_hook_fn copy_unit_line = no_hook;
+int recalc_room_list(int next_field, int key);
+int copy_unit_line(int next_field, int key);
 int recalc_rent_schedule(int next_field, int key);
 int recalc_income_approach(int next_field, int key);

@@ -9,20 +9,15 @@
 namespace {
 
 constexpr int ao = 26, ap = 28, au = 33, av = 34, bo = 59;   // rent schedule, sales grid 1, income, ...
-constexpr int enter_key = 13;
 
 struct RentSchedule : approach_test::fixture {
     void SetUp() override {
         fixture::SetUp();
-        resident({ao, ap, au, av, bo});
-        show_page('O');
+        stand_on('A', 'O', 1, 0);
     }
-    std::string rent(int item) { return text(ao, item); }
+    std::string rent(int item) { return val(ao, item); }
     // Leave an item of the rent schedule after typing a text into it.
-    void leave(int item, const char* typed) {
-        edit(ao, item, typed);
-        EXPECT_EQ(recalc_rent_schedule(item, enter_key), item);
-    }
+    static void type_in(int item, const char* typed) { leave(ao, item, typed, item + 1); }
 };
 
 TEST_F(RentSchedule, CountValueOfAUnitsField) {
@@ -49,7 +44,7 @@ TEST_F(RentSchedule, UnitsRunEveryStage) {
     put(ao, 30, "600");   // its total as it stood
     put(ao, 46, "150");   // other income
     put(au, 2, "100.5");
-    leave(1, "2");
+    type_in(1, "2");
     EXPECT_EQ(rent(41), "  3");
     EXPECT_EQ(rent(42), "");      // the vacant total is not a stage of the units
     EXPECT_EQ(rent(7), "      500");
@@ -58,10 +53,10 @@ TEST_F(RentSchedule, UnitsRunEveryStage) {
     EXPECT_EQ(rent(44), "    1700");
     EXPECT_EQ(rent(51), "     1850");
     EXPECT_EQ(rent(50), "");      // no estimated vacancy
-    EXPECT_EQ(text(ap, 5), std::string(form_field(ap, 5).length - 4, ' ') + "1850");
-    EXPECT_EQ(text(au, 1), "      1850");
-    EXPECT_EQ(text(au, 3), "     185925");   // 1850 x 100.5
-    EXPECT_EQ(text(av, 2), "    185925");
+    EXPECT_EQ(val(ap, 5), std::string(form_field(ap, 5).length - 4, ' ') + "1850");
+    EXPECT_EQ(val(au, 1), "      1850");
+    EXPECT_EQ(val(au, 3), "     185925");   // 1850 x 100.5
+    EXPECT_EQ(val(av, 2), "    185925");
 }
 
 // Which stages leaving each kind of item runs: every computed item starts
@@ -85,14 +80,13 @@ TEST_F(RentSchedule, TheFieldLeftSelectsTheStages) {
     };
     for (const auto& c : cases) {
         blank_all_screens();
-        resident({ao, ap, au, av, bo});
         for (int item : {17, 20, 41, 42, 43, 44, 51}) put(ao, item, mark);
         put(ao, 11, "2");
         put(ao, 15, "300");
         put(ao, 18, "400");
         put(ao, 14, "");
         put(ao, c.item, "");   // what the item held before it was typed
-        leave(c.item, c.typed);
+        type_in(c.item, c.typed);
         const std::string at = std::to_string(c.item);
         EXPECT_EQ(rent(41), c.units) << at;
         EXPECT_EQ(rent(42), c.vacant) << at;
@@ -101,7 +95,7 @@ TEST_F(RentSchedule, TheFieldLeftSelectsTheStages) {
         EXPECT_EQ(rent(20), c.estimated) << at;
         EXPECT_EQ(rent(44), c.estimated_total) << at;
         EXPECT_EQ(rent(51), c.gross) << at;
-        std::string grid = text(ap, 5);
+        std::string grid = val(ap, 5);
         grid.erase(0, grid.find_first_not_of(' ') == std::string::npos ? grid.size() : grid.find_first_not_of(' '));
         EXPECT_EQ(grid, c.grid) << at;
     }
@@ -121,7 +115,7 @@ TEST_F(RentSchedule, RatePerUnit) {
         put(ao, 4, c.vacant);
         put(ao, 6, c.furnished);
         put(ao, 5, "1");
-        leave(5, c.unfurnished);
+        type_in(5, c.unfurnished);
         EXPECT_EQ(rent(7), c.total) << c.units << "/" << c.vacant << " " << c.unfurnished << "|" << c.furnished;
     }
 }
@@ -129,13 +123,13 @@ TEST_F(RentSchedule, RatePerUnit) {
 // The estimated vacancy: the estimated rents total x percent x 12 / 100, only while a percent is given.
 TEST_F(RentSchedule, EstimatedVacancyInDollars) {
     put(ao, 44, "2000");
-    leave(49, "5");
+    type_in(49, "5");
     EXPECT_EQ(rent(50), "      1200");
     EXPECT_EQ(rent(51), "     2000");   // the vacancy is not subtracted
 
-    leave(49, "");
+    type_in(49, "");
     put(ao, 46, "100");
-    leave(46, "150");
+    type_in(46, "150");
     EXPECT_EQ(rent(50), "      1200");   // kept
     EXPECT_EQ(rent(51), "     2150");
 }
@@ -145,10 +139,10 @@ TEST_F(RentSchedule, TypedTotalKeptUntilARentChanges) {
     put(ao, 1, "2");
     put(ao, 5, "500");
     put(ao, 17, "100");
-    leave(7, "450");
+    type_in(7, "450");
     EXPECT_EQ(rent(7), "450");
     EXPECT_EQ(rent(43), "      550");
-    leave(5, "520");
+    type_in(5, "520");
     EXPECT_EQ(rent(7), "     1040");
     EXPECT_EQ(rent(43), "     1140");
 }
@@ -158,11 +152,9 @@ TEST_F(RentSchedule, UnchangedFieldRecomputesNothing) {
     put(ao, 41, "9");
     put(ao, 51, "9");
     put(ap, 5, "9");
-    edit(ao, 1, "");
-    put(ao, 1, "");
-    recalc_rent_schedule(1, enter_key);
+    type_in(1, "");
     EXPECT_EQ(rent(41), "9");
-    EXPECT_EQ(text(ap, 5), "9");
+    EXPECT_EQ(val(ap, 5), "9");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "common/bytes.h"
 #include "common/console.h"
+#include "common/field_number.h"
 #include "common/memory.h"
 #include "platform/dos.h"
 
@@ -96,7 +97,10 @@ void attach_loader_block(std::span<uint8_t> bytes) {
 
 void detach_loader_block() {
     if (loader_block.mapped && loader_block.block) ::munmap(loader_block.block, lb::block_size);
-    if (loader_block.settings) bind_console_settings(nullptr, nullptr, nullptr);
+    if (loader_block.settings) {
+        bind_console_settings(nullptr, nullptr, nullptr);
+        bind_zero_texts(nullptr);
+    }
     loader_block = loader_block_state{};
     dos::set_cwd_observer(nullptr);
 }
@@ -132,6 +136,8 @@ void check_loader_block(uint8_t logon) {
     bind_console_settings(block_ptr(lb::at(lb::color_table)),
                           reinterpret_cast<const int8_t*>(block_ptr(lb::at(lb::cursor_start))),
                           reinterpret_cast<const int8_t*>(block_ptr(lb::at(lb::cursor_end))));
+    // Zero values show and print as the office's zero texts say.
+    bind_zero_texts(block_ptr(lb::at(lb::zero_texts)));
     if (!dos::init_from_environment() && !dos::drive_mapped(dos::get_drive())) {
         // Without the loader's drive map the host folder stands for C:\.
         char cwd[4096];

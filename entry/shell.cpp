@@ -20,7 +20,9 @@
 #include "common/screen_store.h"
 #include "entry/calculator.h"
 #include "entry/dialogs.h"
+#include "entry/draw_menu.h"
 #include "entry/menus.h"
+#include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "platform/dos.h"
@@ -109,6 +111,8 @@ void bind_program() {
     use_calculator();
     use_page_engine();
     use_section_editor();
+    use_draw_menu();
+    use_options_dialogs();
 }
 
 bool is_word(const char* arg, const char* word) { return arg && strcasecmp(arg, word) == 0; }

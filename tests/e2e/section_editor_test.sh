@@ -24,4 +24,11 @@ grep -qa "detached garage." "$b" || fail "write: block file text"
 
 run reopen '"smith" Enter' "A Alt-A Enter dump F3 Esc F3" "F3"
 screen "$S/reopen.dump" 1 | grep -qF "detached garage." || fail "reopen: the section's text is not shown"
+# Alt-A in the legal description (AA-1-7) moves its text into the section;
+# declining the import leaves the marker text in the field.
+run field '"jones" Enter' 'Enter*6 "Lot 7 of Block 3" Alt-A dump F3 N dump F3 Y' "F3"
+screen "$S/field.dump" 1 | grep -qF "Lot 7 of Block 3" || fail "field: the field's text is not in the section"
+screen "$S/field.dump" 2 | grep -qF "Legal descr.: See Attached Addendum." || fail "field: no marker in the field"
+grep -qa "Lot 7 of Block 3" "$S/office/ADDENDA/JONES.XYA" || fail "field: the section was not saved"
+grep -qa "See Attached Addendum." "$S/office/DATA/JONES.XYZ" || fail "field: the marker was not saved"
 echo "section editor: ok"

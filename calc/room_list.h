@@ -1,0 +1,19 @@
+// The subject's room list (four unit lines and the building totals) and what
+// it carries into the comparable listings, the rental and sales grids and the
+// cost approach.
+#pragma once
+#include <array>
+#include <string>
+
+#include "calc/pending_hooks.h"
+
+// One unit line for the bath count: its units and its Baths text.
+struct bath_line {
+    double units;
+    const char* baths;
+};
+// The building's Baths text (right-aligned in width), counting partial baths.
+std::string bath_total_text(const std::array<bath_line, 4>& lines, int width);
+
+// recalc_room_list and copy_unit_line (declared with the hook tables'
+// handlers) are the exit hooks of every field of the room list page.
