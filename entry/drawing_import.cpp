@@ -16,6 +16,7 @@
 #include "common/memory.h"
 #include "common/screen_store.h"
 #include "entry/cf/cf.h"
+#include "entry/draw_menu.h"
 #include "entry/entry_state.h"
 #include "entry/page_driver.h"
 #include "platform/dos.h"
@@ -32,14 +33,6 @@ constexpr int first_flag = 90, second_flag = 91, other_flag = 92, basement_flag 
               gla_flag = 100;
 
 field_item& dimension_item(int index) { return load_table[dimension_screen - 1].fields[index]; }
-
-// The report name's last component up to its first '.'.
-std::string report_base_name() {
-    const std::string& name = entry.report_name;
-    const size_t slash = name.find_last_of("\\/:");
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    return base.substr(0, base.find('.'));
-}
 
 std::string existing(int row, const std::string& name) {
     char path[80];
@@ -99,7 +92,7 @@ std::string drawing_path() {
     const std::string type = file_type_code();
     char code[8] = "P";
     if (!type.empty()) std::snprintf(code, sizeof code, "%.*sP", static_cast<int>(std::min<size_t>(type.size() - 1, 3)), type.c_str());
-    std::string name = report_base_name();
+    std::string name = report_base(entry.report_name);
     name += '.';
     name += code;
     if (report_path_row(entry.report_name.c_str()) == DEFPATH) {
@@ -207,3 +200,5 @@ int read_drawing_dimensions() {
     load_current_page();
     return 1;
 }
+
+void use_drawing_import() { draw_calls.read_drawing_dimensions = read_drawing_dimensions; }

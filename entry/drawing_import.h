@@ -57,3 +57,6 @@ int read_drawing_file(const char* name, drawing_dimensions& out);
 // drawing file is missing, cannot be opened, is short or damaged (the caller
 // shows its failure box). A damaged file changes nothing.
 int read_drawing_dimensions();
+
+// Plugs the import into the draw menu's "DRAW" return.
+void use_drawing_import();

@@ -16,6 +16,8 @@
 #include "common/memory.h"
 #include "common/screen_store.h"
 #include "entry/cf/cf.h"
+#include "entry/draw_menu.h"
+#include "entry/menus.h"
 #include "entry/entry_state.h"
 #include "entry/shell.h"
 #include "platform/dos.h"
@@ -345,6 +347,32 @@ TEST_F(DrawingImport, DefaultsLooksInTheDefaultsFolderFirst) {
     EXPECT_EQ(drawing_path(), "");
     write_drawing(drawing_content(plain_layers, {}));
     EXPECT_EQ(drawing_path(), "C:\\PIM\\SMITH.XYP");
+}
+
+// The return from the drawing program: the draw menu's "DRAW" reads the
+// drawing, and a failed import shows the failure box.
+TEST_F(DrawingImport, TheDrawReturnReadsTheDrawing) {
+    use_draw_menu();
+    use_drawing_import();
+    write_drawing(drawing_content(plain_layers, {rectangle(1500, 1000, {{1, 100}})}));
+    keyboard.words.push_back('D');
+    menu_steps.bring_in_dimensions("DRAW");
+    EXPECT_EQ(value(1), "15.00");
+    EXPECT_EQ(value(123), "150");
+    EXPECT_TRUE(keyboard.words.empty());
+
+    // A drawing cut inside a record: the box, and the list as it was.
+    const std::vector<std::string> before = screen_values();
+    bytes_t content = drawing_content(plain_layers, {rectangle(1500, 1000, {{1, 100}}), rectangle(100, 100, {{2, 100}})});
+    content.resize(content.size() - 7);
+    write_drawing(content);
+    keyboard.words.push_back('D');
+    keyboard.words.push_back(key::enter);
+    menu_steps.bring_in_dimensions("draw");
+    EXPECT_TRUE(keyboard.words.empty()) << "the failure box took a key";
+    EXPECT_EQ(screen_values(), before);
+    menu_steps = menu_calls{};
+    draw_calls = draw_menu_calls{};
 }
 
 }  // namespace

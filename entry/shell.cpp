@@ -21,6 +21,7 @@
 #include "entry/calculator.h"
 #include "entry/dialogs.h"
 #include "entry/draw_menu.h"
+#include "entry/drawing_import.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
@@ -112,6 +113,7 @@ void bind_program() {
     use_page_engine();
     use_section_editor();
     use_draw_menu();
+    use_drawing_import();
     use_options_dialogs();
 }
 
