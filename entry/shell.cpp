@@ -19,8 +19,10 @@
 #include "common/memory.h"
 #include "common/report_file.h"
 #include "common/screen_store.h"
+#include "entry/calculator.h"
 #include "entry/dialogs.h"
 #include "entry/draw_menu.h"
+#include "entry/drawing_import.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
@@ -108,9 +110,11 @@ void bind_program() {
     save.save_report = emergency_report_save;
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
+    use_calculator();
     use_page_engine();
     use_section_editor();
     use_draw_menu();
+    use_drawing_import();
     use_options_dialogs();
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();

@@ -6,7 +6,6 @@
 # the return with KITE the exchange file's areas become Dimension List lines.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
-has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
 
 fresh_office
 make_bin selector=selector rptentry=rptentry kite=probe

@@ -23,3 +23,9 @@ run() {
 }
 # screen N of a dump file
 screen() { awk -v n="$2" '/^=== screen$/ { k++; next } k == n' "$1"; }
+# Value N (from 0, in screen table order) of a report file.
+value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
+# expect N TEXT WHAT: value N of the report $D/SMITH.XYZ is TEXT.
+expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
+# has FILE TEXT WHAT: FILE holds TEXT.
+has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }

@@ -5,7 +5,6 @@
 # and back, backup, the hand-over slots and the automatic save.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
-has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
 header_byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 set_cfg() { sed -i "s/^$1 = .*/$1 = $2/" "$S/office/zunder.cfg"; }
 

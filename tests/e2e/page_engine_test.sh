@@ -10,10 +10,6 @@ fresh_office
 make_bin selector=selector rptentry=rptentry
 D=$S/office/DATA
 
-# Value N (from 0, in screen table order) of a report file.
-value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
-expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
-
 # AA-1: texts, a number, right-aligned texts and the rights appraised group
 # (three members: keys 1 to 4). Values of screen 1 are numbers 0 to 23.
 run typed '"smith" Enter' \

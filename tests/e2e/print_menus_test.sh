@@ -15,7 +15,6 @@ sed -i 's/^printer LPT2 = .*/printer LPT2 = file C:\\OUTPUT\\LPT2.TXT/' "$S/offi
 OUT=$S/office/OUTPUT/REPORT.PRN
 D=$S/office/DATA
 LPT2=$S/office/OUTPUT/LPT2.TXT
-has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
 # A program that ends with an error fails the run too.
 run_ok() {
   run "$@"
