@@ -8,17 +8,7 @@
 inline constexpr field_hook_fn move_in_grid = no_hook;
 inline constexpr field_hook_fn select_grid_column = no_hook;
 // Carries into the grids and the subject screens.
-inline constexpr field_hook_fn carry_subject_fields = no_hook;
-inline constexpr field_hook_fn carry_location = no_hook;
-inline constexpr field_hook_fn carry_design_appeal = no_hook;
-inline constexpr field_hook_fn carry_year_built = no_hook;
-inline constexpr field_hook_fn carry_basement = no_hook;
-inline constexpr field_hook_fn carry_heating_cooling = no_hook;
-inline constexpr field_hook_fn carry_quality = no_hook;
-inline constexpr field_hook_fn carry_condition = no_hook;
-inline constexpr field_hook_fn carry_room_layout = no_hook;
-inline constexpr field_hook_fn copy_sales_value = no_hook;
-inline constexpr field_hook_fn carry_client_name = no_hook;
+#include "calc/carries.h"
 // Site area.
 #include "calc/site_area.h"
 // Age-life depreciation.
@@ -52,13 +42,13 @@ inline constexpr field_hook_fn apply_carry_site_option = no_hook;
 inline constexpr field_hook_fn flow_options_page = no_hook;
 // Page-hook and field-entry handlers. The land value ratio shown when the
 // cost page is drawn is the page-hook form of show_land_value_ratio.
-inline constexpr page_hook_fn show_land_use_on_show = no_page_hook;
-inline constexpr page_hook_fn highlight_rating_rows = no_page_hook;
-inline constexpr page_hook_fn recalc_grid_on_show = no_page_hook;
-inline constexpr page_hook_fn copy_twin_subject_column = no_page_hook;
+void show_land_use_on_show(int page, int section);
+void highlight_rating_rows(int page, int section);
+void recalc_grid_on_show(int page, int section);
+void copy_twin_subject_column(int page, int section);
 inline constexpr page_hook_fn show_land_value_ratio_on_show = no_page_hook;
-inline constexpr field_hook_fn show_gba_factor_label = no_hook;
-inline constexpr field_hook_fn preview_gba_difference = no_hook;
+int show_gba_factor_label(int field, int key);
+int preview_gba_difference(int field, int key);
 // Cost approach, sales adjustments, GBA adjustment and price ratios.
 int recalc_cost_approach(int next_field, int key);
 int recalc_sales_adjustments(int next_field, int key);

@@ -1,0 +1,110 @@
+#include "calc/page_hooks.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "calc/field_values.h"
+#include "calc/form_fields.h"
+#include "calc/hook_dispatch.h"
+#include "calc/pending_hooks.h"
+#include "calc/sales_adjustments.h"
+#include "common/field_number.h"
+#include "common/screen_store.h"
+#include "entry/entry_state.h"
+#include "entry/page_driver.h"
+
+namespace {
+
+// The grid pages of menu B and their twins in menu A (screen numbers from 1),
+// with the item count of the subject column, which menu B shows as a copy.
+struct twin_page {
+    int screen;
+    int twin;
+    int subject_items;
+};
+constexpr std::array<twin_page, 7> twin_pages{{
+    {37, 6, 11},   // listings
+    {40, 21, 6},   // rental data, pages 1 to 3
+    {41, 22, 25},
+    {42, 23, 12},
+    {45, 28, 9},   // sales comparison, pages 1 to 3
+    {46, 29, 8},
+    {47, 30, 27},
+}};
+
+constexpr int land_use_item = 37;  // inside the land-use group: no beep
+constexpr int gba_factor_item = 4;  // on the Options screen
+constexpr const char gba_mark[] = "[GBA Adj. $";
+constexpr size_t gba_places = 6;
+
+}  // namespace
+
+void show_land_use_on_show(int, int) { check_land_use_total(land_use_item, hook_key::none); }
+
+void highlight_rating_rows(int, int) {
+    if (!entry.pages) return;
+    const field_item* list = entry.pages[entry.page_row].fields;
+    for (int i = 0; list && !list[i].is_end(); ++i) {
+        const int kind = list[i].kind();
+        if (kind == kind_choice || kind == kind_rating) highlight_rating_row(i, hook_key::backward);
+    }
+}
+
+void recalc_grid_on_show(int, int) {
+    const sales_grid_page* page = shown_sales_page();
+    if (!page) return;
+    const int kept = entry.grid_column;
+    for (int column = 2; column <= 4; ++column) {
+        entry.grid_column = column;
+        recalc_sales_adjustments(page->row, hook_key::recalculate);
+    }
+    entry.grid_column = kept;
+}
+
+void copy_twin_subject_column(int, int) {
+    const int screen = shown_screen();
+    const twin_page* found = nullptr;
+    for (const twin_page& t : twin_pages)
+        if (t.screen == screen) found = &t;
+    if (!found || found->subject_items == 0) return;
+    const uint8_t list[] = {static_cast<uint8_t>(found->twin), static_cast<uint8_t>(found->screen), 0};
+    load_screens(list);
+    for (int i = 1; i <= found->subject_items; ++i) {
+        field_item& f = form_field(found->screen, i);
+        set_field_text(f, field_text(form_field(found->twin, i)));
+        redisplay_field(f);
+    }
+    load_current_page();
+}
+
+int show_gba_factor_label(int field, int) {
+    const field_item* list = load_table[sales_grid_pages[1].screen - 1].fields;
+    if (field < 0 || field >= screen_item_count(sales_grid_pages[1].screen)) return field;
+    const char* prompt = list[field].prompt;
+    const char* at = prompt ? std::strstr(prompt, gba_mark) : nullptr;
+    if (at && prompt == gba_help_text && std::strlen(at) >= sizeof gba_mark - 1 + gba_places) {
+        const uint8_t options[] = {options_screen, 0};
+        load_screens(options);
+        const field_item& factor = form_field(options_screen, gba_factor_item);
+        const double value = get_field_number(factor);
+        // Always six places, so the rest of the help line stays as it is.
+        char text[gba_places + 1] = "  0.00";
+        if (value != 0) {
+            number_style = number_style_flags{};
+            format_field_number(value, text, static_cast<int>(gba_places), factor.format, factor.type);
+        }
+        const size_t n = std::strlen(text);
+        char* place = gba_help_text + (at - prompt) + (sizeof gba_mark - 1);
+        std::memset(place, ' ', gba_places);
+        std::memcpy(place + (gba_places - n), text, n);
+    }
+    load_current_page();
+    return field;
+}
+
+int preview_gba_difference(int field, int) {
+    gba_difference_adjustment(field, hook_key::recalculate);
+    return field;
+}
