@@ -1,5 +1,6 @@
 #include "calc/carries.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -157,6 +158,22 @@ int carry_rating_row(int next_field, int head, int screen, int item, const char*
     return next_field;
 }
 
+// A direct call comes after another calculation wrote the percent, so copy 0
+// belongs to a field of that calculation: a cell that reads as a basement
+// phrase of some percent and the current finish is taken as an earlier carry.
+bool carried_basement(const char* cell, const char* finish) {
+    std::string alone;
+    basement_text(alone, "", finish);
+    const std::string text = trimmed(cell);
+    if (text == alone) return true;
+    const size_t mark = text.find("% ");
+    const std::string number = text.substr(0, std::min(mark, text.size()));
+    if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) return false;
+    std::string phrase;
+    basement_text(phrase, number.c_str(), finish);
+    return phrase == text;
+}
+
 }  // namespace
 
 void condition_word(std::string& out, const char* b1, const char* b2, const char* b3, const char* b4) {
@@ -312,7 +329,10 @@ int carry_basement(int next_field, int key) {
         const char* finish = text_of(improvements_1, 26);
         std::string now, before;
         basement_text(now, percent, finish);
-        if (!text_empty(text_of(sales_3, 21)))
+        const char* cell = text_of(sales_3, 21);
+        if (direct)
+            before = carried_basement(cell, finish) ? cell : "";
+        else if (!text_empty(cell))
             basement_text(before, changed == 24 ? copy0.c_str() : percent, changed == 25 ? copy0.c_str() : finish);
         carry(sales_3, 21, now, before, "AP-3-21", sales_title);
     }

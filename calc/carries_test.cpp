@@ -220,6 +220,26 @@ TEST_F(Carries, BasementPhraseOnEditAndAfterTheDimensionList) {
     put(af1, 25, "50");
     carry_basement(24, -3);
     EXPECT_EQ(val(ap3, 21), "50% Finished");
+
+    // Called after the dimension list wrote the percent, whatever copy 0 holds:
+    // an earlier carry is replaced, the appraiser's own text is kept.
+    struct {
+        const char* cell;
+        const char* expected;
+    } cases[] = {
+        {"50% Finished", "75% Finished"},
+        {"Finished", "75% Finished"},
+        {"", "75% Finished"},
+        {"Walkout", "Walkout"},
+        {"50% Unfin.", "50% Unfin."},
+    };
+    for (const auto& c : cases) {
+        put(ap3, 21, c.cell);
+        put(af1, 25, "75");
+        set_edit_copy("B 30x40");
+        carry_basement(24, -3);
+        EXPECT_EQ(val(ap3, 21), c.expected) << c.cell;
+    }
 }
 
 TEST_F(Carries, SalePriceKeepsItsNotationAndFeedsTheGrid) {
