@@ -5,8 +5,8 @@
 #include "calc/hook_tables.h"
 
 // Grid navigation.
-inline constexpr field_hook_fn move_in_grid = no_hook;
-inline constexpr field_hook_fn select_grid_column = no_hook;
+int move_in_grid(int next_field, int key);
+int select_grid_column(int next_field, int key);
 // Carries into the grids and the subject screens.
 inline constexpr field_hook_fn carry_subject_fields = no_hook;
 inline constexpr field_hook_fn carry_location = no_hook;

@@ -1,0 +1,216 @@
+#include "entry/comparable_grids.h"
+
+#include "calc/field_values.h"
+#include "common/keyboard.h"
+#include "entry/entry_state.h"
+#include "entry/menus.h"
+
+namespace {
+
+constexpr int N = -1;
+constexpr int header_colour = 5;
+constexpr int key_ctrl_e = 0x05, key_ctrl_x = 0x18;
+
+}  // namespace
+
+const std::array<grid_row, grid_rows> grid_table{{
+    {6, 37, 0, grid_listings, {0, 11, 25, 39, 53}, {N, 3, 4, 5, 6}, {0, 'C', 'C', 'C', 'C'}, 0},
+    {37, 6, 1, grid_listings, {0, 11, 25, 39, 53}, {N, N, 4, 5, 6}, {0, 0, 'A', 'A', 'A'}, 0},
+    {21, 40, 0, grid_rental, {0, 6, 14, 22, 30}, {N, 3, 4, 5, 6}, {0, 'I', 'J', 'K', 'L'}, 0},
+    {22, 41, 0, grid_rental, {0, 25, 55, 85, 115}, {N, 2, 3, 4, 5}, {0, 'I', 'J', 'K', 'L'}, 1},
+    {23, 42, 0, grid_rental, {0, 12, 24, 36, 48}, {N, 2, 3, 4, 5}, {0, 'I', 'J', 'K', 'L'}, 2},
+    {40, 21, 1, grid_rental, {0, 6, 14, 22, 30}, {N, N, 4, 5, 6}, {0, 0, 'B', 'C', 'D'}, 0},
+    {41, 22, 1, grid_rental, {0, 25, 55, 85, 115}, {N, N, 3, 4, 5}, {0, 0, 'B', 'C', 'D'}, 1},
+    {42, 23, 1, grid_rental, {0, 12, 24, 36, 48}, {N, N, 3, 4, 5}, {0, 0, 'B', 'C', 'D'}, 2},
+    {28, 45, 0, grid_sales, {0, 9, 21, 33, 45}, {N, 3, 4, 5, 6}, {0, 'P', 'Q', 'R', 'S'}, 0},
+    {29, 46, 0, grid_sales, {0, 8, 28, 48, 68}, {N, 2, 3, 4, 5}, {0, 'P', 'Q', 'R', 'S'}, 1},
+    {30, 47, 0, grid_sales, {0, 27, 65, 103, 141}, {N, 2, 3, 4, 5}, {0, 'P', 'Q', 'R', 'S'}, 2},
+    {45, 28, 1, grid_sales, {0, 9, 21, 33, 45}, {N, N, 4, 5, 6}, {0, 0, 'F', 'G', 'H'}, 0},
+    {46, 29, 1, grid_sales, {0, 8, 28, 48, 68}, {N, N, 3, 4, 5}, {0, 0, 'F', 'G', 'H'}, 1},
+    {47, 30, 1, grid_sales, {0, 27, 65, 103, 141}, {N, N, 3, 4, 5}, {0, 0, 'F', 'G', 'H'}, 2},
+}};
+
+namespace {
+
+constexpr signed char listings_0[] = {0, 1, N, N, N, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr signed char rental_0[] = {0, 1, N, N, 2, 3, 4, 5};
+constexpr signed char rental_1[] = {0,  1,  2,  3,  4,  N,  5,  6,  7,  8,  9,  10, 11, 12, N,
+                                    13, 14, 15, 16, N,  17, 18, 19, 20, N,  21, 22, 23, 24, N};
+constexpr signed char rental_2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr signed char sales_0[] = {0, 1, N, N, N, 2, 3, 4, 5, 6, 7, 8};
+constexpr signed char sales_1[] = {N, N, N, N, 0, N, 1, N, 2, N, 3, N, 4, N, 5, N, 6, N, 7, N};
+constexpr signed char sales_2[] = {0,  1,  2,  3,  4,  N,  5,  6,  7,  8,  9, N,  10, 11, 12, 13, 14, N, 15,
+                                   16, 17, 18, 19, N,  20, N,  21, N,  22, N, 23, N,  24, N,  25, N,  26, N};
+
+template <size_t n>
+constexpr row_map_entry entry_of(const signed char (&a)[n]) {
+    return {a, static_cast<int>(n)};
+}
+
+const field_item* fields_of_screen(int screen) { return load_table[screen - 1].fields; }
+
+// The grid row of a page row of the current menu; -1 none (or outside the table).
+int grid_row_at(int page_row) {
+    if (!entry.pages || page_row < 0) return -1;
+    for (int r = 0; r <= page_row; ++r)
+        if (!entry.pages[r].section) return -1;
+    return grid_row_of_page(-1, 0, entry.pages[page_row].fields);
+}
+
+int first_row_of_section(int section) {
+    int r = 0;
+    while (entry.pages[r].section && entry.pages[r].section != section) ++r;
+    return entry.pages[r].section ? r : 0;
+}
+
+int first_row_with(const field_item* fields) {
+    for (int r = 0; entry.pages[r].section; ++r)
+        if (entry.pages[r].fields == fields) return r;
+    return entry.page_row;
+}
+
+int last_row_with(const field_item* fields) {
+    int last = entry.page_row;
+    for (int r = 0; entry.pages[r].section; ++r)
+        if (entry.pages[r].fields == fields) last = r;
+    return last;
+}
+
+void show_header(const grid_row& g, int column, bool highlighted) {
+    const int h = g.headers[column];
+    if (h < 0) return;
+    const label_item& l = load_table[g.screen - 1].labels[h];
+    display_text(l.row, l.col, l.text, highlighted ? header_colour : l.colour);
+}
+
+// The column's place, section and page become the navigation state. Menu B's
+// subject column is a read-only copy and belongs to no section: the section
+// stays as it was.
+void make_column_current(const grid_row& g, int column) {
+    entry.column_start = g.bounds[column - 1];
+    entry.field_count = g.bounds[column];
+    if (g.sections[column]) entry.current_section = g.sections[column];
+    entry.current_page = g.page;
+}
+
+// The lowest column the cursor flows back into within a one-section grid.
+int lowest_column(const grid_row& g) { return g.sections[1] ? 1 : 2; }
+
+bool is_forward_key(int key) {
+    return key == key::enter || key == key::f9 || key == key::down || key == key_ctrl_x;
+}
+bool is_backward_key(int key) { return key == key::f5 || key == key::up || key == key_ctrl_e || key == -1; }
+
+}  // namespace
+
+row_map_entry row_map(int kind, int page) {
+    static const row_map_entry maps[3][3] = {
+        {entry_of(listings_0), {nullptr, 0}, {nullptr, 0}},
+        {entry_of(rental_0), entry_of(rental_1), entry_of(rental_2)},
+        {entry_of(sales_0), entry_of(sales_1), entry_of(sales_2)},
+    };
+    if (kind < 0 || kind > 2 || page < 0 || page > 2) return {nullptr, 0};
+    return maps[kind][page];
+}
+
+int grid_row_of_page(int menu, int page_row, const field_item* fields) {
+    if (menu >= 0) {
+        if (!valid_menu(menu)) return -1;
+        const auto pages = menu_pages(menu);
+        if (page_row < 0 || static_cast<size_t>(page_row) >= pages.size()) return -1;
+        fields = pages[static_cast<size_t>(page_row)].fields;
+    }
+    if (!fields) return -1;
+    for (int r = 0; r < grid_rows; ++r)
+        if (fields_of_screen(grid_table[static_cast<size_t>(r)].screen) == fields) return r;
+    return -1;
+}
+
+int current_grid_row() { return grid_row_at(entry.page_row); }
+
+int grid_column_of(const grid_row& g, int item) {
+    for (int c = 1; c <= 4; ++c)
+        if (item >= g.bounds[c - 1] && item < g.bounds[c]) return c;
+    return 0;
+}
+
+bool one_section_grid(const grid_row& g) { return g.sections[2] == g.sections[3]; }
+
+int select_grid_column(int next_field, int key) {
+    const int r = current_grid_row();
+    if (r < 0) return next_field;
+    const grid_row& g = grid_table[static_cast<size_t>(r)];
+    if (const int old = grid_column_of(g, entry.current_field)) show_header(g, old, false);
+    if (const int c = grid_column_of(g, next_field)) {
+        entry.grid_column = c;
+        show_header(g, c, true);
+    }
+    if (entry.grid_column && key != -1) make_column_current(g, entry.grid_column);
+    return next_field;
+}
+
+int move_in_grid(int next_field, int key) {
+    entry.resume_field = 0;
+    entry.arrival_field = 0;
+    const int r = current_grid_row();
+    if (r < 0 && next_field >= 0) return next_field;
+    const bool on_grid = r >= 0;
+    const grid_row* g = on_grid ? &grid_table[static_cast<size_t>(r)] : nullptr;
+    const field_item* here = entry.pages[entry.page_row].fields;
+
+    if (key == key::pgdn) {
+        if (!on_grid) return next_field;
+        const int n = grid_row_at(entry.page_row + 1);
+        if (n < 0 || grid_table[static_cast<size_t>(n)].page > g->page) return next_field;
+        entry.page_row = last_row_with(here);
+        return next_field;
+    }
+    if (key == key::pgup) {
+        const int p = grid_row_at(entry.page_row - 1);
+        if (!on_grid) {
+            if (p >= 0) entry.page_row = first_row_with(entry.pages[entry.page_row - 1].fields) + 1;
+            return next_field;
+        }
+        if (p < 0 || grid_table[static_cast<size_t>(p)].page < g->page) return next_field;
+        entry.page_row = first_row_with(here);
+        return next_field;
+    }
+    if (on_grid && (key == key::tab || key == key::shift_tab)) {
+        const int c = grid_column_of(*g, next_field);
+        if (!c) return next_field;
+        entry.grid_column = c;
+        make_column_current(*g, c);
+        entry.page_row = first_row_of_section(entry.current_section) + entry.current_page;
+        return next_field;
+    }
+    if (on_grid && next_field >= entry.field_count && is_forward_key(key)) {
+        if (one_section_grid(*g) && entry.grid_column < 4) {
+            ++entry.grid_column;
+            return next_field;
+        }
+        return -1;
+    }
+    if ((!on_grid || next_field < entry.column_start) && is_backward_key(key)) {
+        if (on_grid && one_section_grid(*g) && entry.grid_column > lowest_column(*g)) {
+            --entry.grid_column;
+            return next_field;
+        }
+        const int p = grid_row_at(entry.page_row - 1);
+        if (p < 0) return -2;
+        const grid_row& g2 = grid_table[static_cast<size_t>(p)];
+        const int column = on_grid ? entry.grid_column - (entry.current_page == 0 ? 1 : 0) : 4;
+        if (column <= 0 || !g2.sections[column]) return -2;
+        entry.column_start = g2.bounds[column - 1];
+        entry.field_count = g2.bounds[column] - 1;
+        entry.current_section = g2.sections[column];
+        entry.current_page = g2.page;
+        if (!on_grid) entry.grid_column = column;
+        return -2;
+    }
+    if (!on_grid) return next_field;
+    if (entry.grid_column) {
+        make_column_current(*g, entry.grid_column);
+        entry.page_row = first_row_of_section(entry.current_section) + entry.current_page;
+    }
+    return next_field;
+}

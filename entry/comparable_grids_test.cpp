@@ -1,0 +1,173 @@
+#include "entry/comparable_grids.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "calc/calc_test_fixture.h"
+#include "common/keyboard.h"
+#include "entry/page_engine.h"
+#include "platform/video.h"
+
+namespace {
+
+using Grids = calc_test::Calc;
+
+// The page row of page `page` (from 1) of a section of the current menu.
+int row_of(char section, int page) {
+    int r = 0;
+    while (entry.pages[r].section && entry.pages[r].section != section) ++r;
+    return r + page - 1;
+}
+
+TEST_F(Grids, TableMatchesTheRealScreens) {
+    for (int r = 0; r < grid_rows; ++r) {
+        SCOPED_TRACE(r);
+        const grid_row& g = grid_table[static_cast<size_t>(r)];
+        const int width = g.bounds[2] - g.bounds[1];
+        EXPECT_EQ(g.bounds[3] - g.bounds[2], width);
+        EXPECT_EQ(g.bounds[4] - g.bounds[3], width);
+        EXPECT_GE(field_count(load_table[g.screen - 1].fields), g.bounds[4]);
+        const grid_row& twin = grid_table[static_cast<size_t>(grid_row_of_page(-1, 0, load_table[g.twin - 1].fields))];
+        EXPECT_EQ(twin.twin, g.screen);
+        EXPECT_EQ(twin.bounds, g.bounds);
+        EXPECT_NE(twin.menu, g.menu);
+
+        // Each map covers a comparable column and names the subject items in order.
+        const row_map_entry m = row_map(g.kind, g.page);
+        ASSERT_EQ(m.count, width);
+        int expected = 0;
+        for (int i = 0; i < m.count; ++i)
+            if (m.entries[i] >= 0) {
+                EXPECT_EQ(m.entries[i], expected++);
+            }
+        EXPECT_EQ(expected, g.bounds[1]);
+
+        // The headers are the comparables' titles on the page.
+        for (int c = 2; c <= 4; ++c) {
+            if (g.headers[c] < 0) continue;
+            const int comp = g.menu == 0 ? c - 1 : c + 2;
+            EXPECT_EQ(std::string(load_table[g.screen - 1].labels[g.headers[c]].text),
+                      "COMPARABLE NO. " + std::to_string(comp));
+        }
+    }
+}
+
+TEST_F(Grids, PageRowsOfBothMenusFindTheirGridRows) {
+    make_menu_current(0);
+    EXPECT_EQ(grid_row_of_page(0, row_of('Q', 2), nullptr), 9);
+    EXPECT_EQ(grid_row_of_page(0, row_of('C', 1), nullptr), 0);
+    EXPECT_EQ(grid_row_of_page(0, row_of('T', 1), nullptr), -1);
+    EXPECT_EQ(grid_row_of_page(0, 9999, nullptr), -1);
+    make_menu_current(1);
+    EXPECT_EQ(grid_row_of_page(1, row_of('G', 3), nullptr), 13);
+    EXPECT_EQ(grid_row_of_page(-1, 0, load_table[41 - 1].fields), 6);
+}
+
+struct nav_case {
+    const char* name;
+    char menu, section;
+    int page;                  // from 1
+    int column, start, count;  // the grid state before
+    int current, next, key;    // items from 0
+    int result, grid_column, column_start, field_count;
+    char section_after;
+    int page_after;            // from 0
+    char row_section;
+    int row_page;              // the page row after, from 1
+    int row_offset;
+};
+std::ostream& operator<<(std::ostream& os, const nav_case& c) { return os << c.name; }
+
+struct Navigation : Grids, testing::WithParamInterface<nav_case> {};
+
+TEST_P(Navigation, MovesTheColumnAndPageRow) {
+    const nav_case& c = GetParam();
+    stand_on(c.menu, c.section, c.page, c.current + 1);
+    entry.grid_column = c.column;
+    entry.column_start = c.start;
+    entry.field_count = c.count;
+    EXPECT_EQ(move_in_grid(c.next, c.key), c.result);
+    EXPECT_EQ(entry.grid_column, c.grid_column);
+    EXPECT_EQ(entry.column_start, c.column_start);
+    EXPECT_EQ(entry.field_count, c.field_count);
+    EXPECT_EQ(entry.current_section, c.section_after);
+    EXPECT_EQ(entry.current_page, c.page_after);
+    EXPECT_EQ(entry.page_row, row_of(c.row_section, c.row_page) + c.row_offset);
+    EXPECT_EQ(entry.resume_field, 0);
+    EXPECT_EQ(entry.arrival_field, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, Navigation,
+    testing::Values(
+        // Up from the first page of a section: the previous column's last field on the grid's last page.
+        nav_case{"UpFromQ1", 'A', 'Q', 1, 2, 9, 21, 9, 8, key::up, -2, 2, 0, 26, 'P', 2, 'Q', 1, 0},
+        nav_case{"UpFromQ2", 'A', 'Q', 2, 2, 8, 28, 8, 7, key::up, -2, 2, 9, 20, 'Q', 0, 'Q', 2, 0},
+        nav_case{"UpFromP1LeavesGrid", 'A', 'P', 1, 1, 0, 9, 0, -1, key::up, -2, 1, 0, 9, 'P', 0, 'P', 1, 0},
+        // The listings grid flows from column to column.
+        nav_case{"EnterPastComp1", 'A', 'C', 1, 2, 11, 25, 24, 25, key::enter, 25, 3, 11, 25, 'C', 0, 'C', 1, 0},
+        nav_case{"EnterPastComp3", 'A', 'C', 1, 4, 39, 53, 52, 53, key::enter, -1, 4, 39, 53, 'C', 0, 'C', 1, 0},
+        nav_case{"UpIntoComp1", 'A', 'C', 1, 3, 25, 39, 25, 24, key::up, 24, 2, 25, 39, 'C', 0, 'C', 1, 0},
+        // Menu B's subject column is never entered: from comp 4 the way back leaves the page.
+        nav_case{"UpFromComp4", 'B', 'A', 1, 2, 11, 25, 11, 10, key::up, -2, 2, 11, 25, 'A', 0, 'A', 1, 0},
+        // A sales grid has a section per column: past the column's end the page is left.
+        nav_case{"EnterPastSalesColumn", 'A', 'Q', 1, 2, 9, 21, 20, 21, key::down, -1, 2, 9, 21, 'Q', 0, 'Q', 1, 0},
+        nav_case{"EnterInsideColumn", 'A', 'R', 2, 3, 28, 48, 30, 31, key::enter, 31, 3, 28, 48, 'R', 1, 'R', 2, 0},
+        // PgDn / PgUp step over the grid's other sections.
+        nav_case{"PgDnOnLastPage", 'A', 'P', 3, 1, 0, 27, 3, 3, key::pgdn, 3, 1, 0, 27, 'P', 2, 'S', 3, 0},
+        nav_case{"PgDnOnFirstPage", 'A', 'P', 1, 1, 0, 9, 3, 3, key::pgdn, 3, 1, 0, 9, 'P', 0, 'P', 1, 0},
+        nav_case{"PgUpOnFirstPage", 'A', 'Q', 1, 2, 9, 21, 9, 9, key::pgup, 9, 2, 9, 21, 'Q', 0, 'P', 1, 0},
+        nav_case{"PgUpOnSecondPage", 'A', 'Q', 2, 2, 8, 28, 9, 9, key::pgup, 9, 2, 8, 28, 'Q', 1, 'Q', 2, 0},
+        // Tab takes the cursor into another column and its section.
+        nav_case{"TabIntoComp2", 'A', 'Q', 1, 2, 9, 21, 15, 21, key::tab, 21, 3, 21, 33, 'R', 0, 'R', 1, 0},
+        nav_case{"ShiftTabIntoSubject", 'A', 'Q', 2, 2, 8, 28, 8, 7, key::shift_tab, 7, 1, 0, 8, 'P', 1, 'P', 2, 0},
+        nav_case{"TabPastGrid", 'A', 'S', 2, 4, 48, 68, 67, 68, key::tab, 68, 4, 48, 68, 'S', 1, 'S', 2, 0},
+        // The page after the grid goes back into the last column of its last page.
+        nav_case{"UpIntoGridFromT1", 'A', 'T', 1, 0, 0, 0, 0, -1, key::up, -2, 4, 103, 140, 'S', 2, 'T', 1, 0},
+        nav_case{"PgUpIntoGridFromT1", 'A', 'T', 1, 0, 0, 0, 0, -1, key::pgup, -1, 0, 0, 0, 'T', 0, 'P', 3, 1}),
+    [](const testing::TestParamInfo<nav_case>& i) { return std::string(i.param.name); });
+
+TEST_F(Grids, EnteringAColumnMakesItCurrentAndHighlightsItsHeader) {
+    stand_on('A', 'Q', 2, 9);
+    const page_row_entry& row = entry.pages[entry.page_row];
+    draw_page(row.labels, row.fields, row.layouts);
+    entry.grid_column = 2;
+    const label_item* labels = load_table[29 - 1].labels;
+    const label_item& comp1 = labels[grid_table[9].headers[2]];
+    const label_item& comp2 = labels[grid_table[9].headers[3]];
+    const uint8_t plain = video::at(comp2.row, comp2.col).attr;
+
+    EXPECT_EQ(select_grid_column(28, key::tab), 28);
+    EXPECT_EQ(entry.grid_column, 3);
+    EXPECT_EQ(entry.column_start, 28);
+    EXPECT_EQ(entry.field_count, 48);
+    EXPECT_EQ(entry.current_section, 'R');
+    EXPECT_EQ(entry.current_page, 1);
+    const uint8_t lit = video::at(comp2.row, comp2.col).attr;
+    EXPECT_NE(lit, plain);
+
+    // Back into comp 1: its header lights up and comp 2's is plain again.
+    entry.current_field = 28;
+    EXPECT_EQ(select_grid_column(8, key::shift_tab), 8);
+    EXPECT_EQ(entry.grid_column, 2);
+    EXPECT_EQ(entry.current_section, 'Q');
+    EXPECT_EQ(video::at(comp2.row, comp2.col).attr, plain);
+    EXPECT_EQ(video::at(comp1.row, comp1.col).attr, lit);
+
+    // The end of the grid part keeps the column; key -1 changes no navigation state.
+    entry.column_start = entry.field_count = 0;
+    EXPECT_EQ(select_grid_column(68, -1), 68);
+    EXPECT_EQ(entry.grid_column, 2);
+    EXPECT_EQ(entry.field_count, 0);
+}
+
+TEST_F(Grids, SelectingOutsideAGridDoesNothing) {
+    stand_on('A', 'T', 1, 1);
+    EXPECT_EQ(select_grid_column(3, key::enter), 3);
+    EXPECT_EQ(entry.grid_column, 0);
+    EXPECT_EQ(entry.current_section, 'T');
+}
+
+}  // namespace
