@@ -1,9 +1,19 @@
 #include "entry/comparable_grids.h"
 
+#include <cctype>
+#include <cstring>
+#include <string>
+
 #include "calc/field_values.h"
+#include "calc/hook_dispatch.h"
+#include "calc/sales_adjustments.h"
+#include "common/field_number.h"
 #include "common/keyboard.h"
+#include "common/loader_block.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
+#include "entry/page_engine.h"
+#include "entry/text_layout.h"
 
 namespace {
 
@@ -214,3 +224,132 @@ int move_in_grid(int next_field, int key) {
     }
     return next_field;
 }
+
+namespace {
+
+std::string without_leading_blanks(const char* text) {
+    text = text ? text : "";
+    while (*text == ' ') ++text;
+    return text;
+}
+
+bool is_kind_of(const field_item& f, std::initializer_list<int> kinds) {
+    for (int k : kinds)
+        if (f.kind() == k) return true;
+    return false;
+}
+
+// A copied text into its field: capitals under the office's upper-case
+// option, a valid number formatted by the field when the field is one of the
+// number kinds, and cut to the field's length.
+void store_copy(field_item& target, std::string text, std::initializer_list<int> number_kinds) {
+    if (upper_case_option())
+        for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (is_kind_of(target, number_kinds)) {
+        const double value = parse_field_number(text.c_str(), static_cast<int>(text.size()));
+        if (number_style.all_valid) {
+            char out[1001];
+            format_field_number(value, out, std::min<int>(target.length, 1000), target.format, target.type);
+            text = out;
+        }
+    }
+    set_field_text(target, text.c_str());
+}
+
+// The menu (0 A, 1 B) of comparable n, and its column position (1 to 3).
+int menu_of_comp(int n) { return n <= 3 ? 0 : 1; }
+int position_of_comp(int n) { return n <= 3 ? n : n - 3; }
+
+// Comparable n's screen for a grid row: the row's own or its twin.
+int comp_screen(const grid_row& g, int n) { return menu_of_comp(n) == g.menu ? g.screen : g.twin; }
+
+// The subject's value of an item of a comparable column ("" for a row without one).
+std::string subject_value(const grid_row& g, int item) {
+    const row_map_entry m = row_map(g.kind, g.page);
+    const int row = (item - g.bounds[1]) % (g.bounds[2] - g.bounds[1]);
+    const int source = m.entries[row];
+    if (source < 0) return "";
+    const int screen = g.menu == 0 ? g.screen : g.twin;
+    make_resident({screen, g.screen});
+    return without_leading_blanks(screen_field(screen, source).value);
+}
+
+void show_single(int field, const text_layout_row& layout) {
+    reset_text_rows();
+    SCREEN_CONVERT(layout);
+    INIT_TEXT(screen_field(shown_screen(), field).value);
+}
+
+// Every column item of the grid rows of the same kind as g (of menu `menu`)
+// takes a value; fields of the page shown are redrawn.
+template <typename value_fn>
+void copy_column(const grid_row& g, int menu, int column, std::initializer_list<int> number_kinds, value_fn value) {
+    const int shown = shown_screen();
+    for (const grid_row& r : grid_table) {
+        if (r.kind != g.kind || r.menu != menu) continue;
+        for (int j = r.bounds[column - 1]; j < r.bounds[column]; ++j) {
+            const std::string text = value(r, j);
+            const int target = r.menu == g.menu ? r.screen : r.twin;
+            make_resident({target});
+            field_item& f = screen_field(target, j);
+            store_copy(f, text, number_kinds);
+            if (target == shown) redisplay_field(f);
+        }
+    }
+}
+
+}  // namespace
+
+void grid_copy_command(int field, const text_layout_row& layout) {
+    const int r = current_grid_row();
+    if (r < 0) return;
+    const grid_row& g = grid_table[static_cast<size_t>(r)];
+    if (field < g.bounds[0] || field >= g.bounds[4]) return;
+    const int screen = g.screen;
+    const std::string text = without_leading_blanks(screen_field(screen, field).value);
+    const bool in_comp = field >= g.bounds[1];
+    const int column = grid_column_of(g, field);
+    const auto digit = [](char c) { return c >= '1' && c <= '6' ? c - '0' : 0; };
+
+    if (text.size() == 1 && text[0] != '=') {
+        if (screen_field(screen, field).kind() != kind_text) return;
+        const int letter = std::toupper(static_cast<unsigned char>(text[0]));
+        for (int a = 0; a < static_cast<int>(lb::abbreviation_rows); ++a) {
+            if (abbreviation_key(a) != letter) continue;
+            store_copy(screen_field(screen, field), abbreviation_text(a), {});
+            show_single(field, layout);
+            break;
+        }
+    } else if (!in_comp) {
+        return;
+    } else if (text == "=") {
+        const std::string value = subject_value(g, field);
+        make_resident({screen});
+        store_copy(screen_field(screen, field), value, {kind_number, kind_adjustment});
+        show_single(field, layout);
+    } else if (text.size() == 2 && text[0] == '=' && digit(text[1])) {
+        const int n = digit(text[1]);
+        const int width = g.bounds[2] - g.bounds[1];
+        const int source = (field - g.bounds[1]) % width + g.bounds[position_of_comp(n)];
+        const int from = comp_screen(g, n);
+        make_resident({from, screen});
+        const std::string value = screen_field(from, source).value ? screen_field(from, source).value : "";
+        store_copy(screen_field(screen, field), value, {kind_number, kind_adjustment});
+        show_single(field, layout);
+    } else if (text == "==") {
+        copy_column(g, 0, column, {kind_number}, [](const grid_row& a, int j) { return subject_value(a, j); });
+        run_page_hooks(0, 0);
+    } else if (text.size() == 3 && text[0] == '=' && text[1] == '=' && digit(text[2])) {
+        const int n = digit(text[2]);
+        copy_column(g, g.menu, column, {kind_number, kind_adjustment}, [&](const grid_row& a, int j) {
+            const int from = comp_screen(a, n);
+            const int source = j - a.bounds[column - 1] + a.bounds[position_of_comp(n)];
+            make_resident({from});
+            return without_leading_blanks(screen_field(from, source).value);
+        });
+        run_page_hooks(0, 0);
+    }
+    restore_current_page();
+}
+
+void use_comparable_grids() { page_steps.grid_copy_command = grid_copy_command; }

@@ -42,3 +42,11 @@ bool one_section_grid(const grid_row& g);
 int select_grid_column(int next_field, int key);
 // Field-exit hook: moves between columns and over the grid's pages.
 int move_in_grid(int next_field, int key);
+
+// Runs the copy command or abbreviation typed into a grid field: "=" the
+// subject's value of the row, "=n" comparable n's, "==" and "==n" the whole
+// column on every page of the grid; one letter expands from the office's
+// abbreviations in a text field.
+void grid_copy_command(int field, const text_layout_row& layout);
+// The page engine's grid steps from now on.
+void use_comparable_grids();

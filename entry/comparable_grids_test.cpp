@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/calc_test_fixture.h"
+#include "calc/sales_adjustments.h"
 #include "common/keyboard.h"
 #include "entry/page_engine.h"
 #include "platform/video.h"
@@ -168,6 +169,110 @@ TEST_F(Grids, SelectingOutsideAGridDoesNothing) {
     EXPECT_EQ(select_grid_column(3, key::enter), 3);
     EXPECT_EQ(entry.grid_column, 0);
     EXPECT_EQ(entry.current_section, 'T');
+}
+
+}  // namespace
+
+namespace {
+
+// Copy commands typed into grid fields; screens and items from 1 as the form counts them.
+struct Copies : Grids {
+    void type(char section, int page, int item, const char* text) {
+        stand_on(entry.current_menu == 0 ? 'A' : 'B', section, page, item);
+        put(shown_screen(), item, text);
+        grid_copy_command(item - 1, text_layout[0]);
+    }
+    void abbreviation(int row, char letter, const char* text) {
+        block[lb::abbreviation(static_cast<size_t>(row))] = static_cast<uint8_t>(letter);
+        for (size_t i = 0; text[i] && i < lb::abbreviation_width - 1; ++i)
+            block[lb::abbreviation(static_cast<size_t>(row)) + 1 + i] = static_cast<uint8_t>(text[i]);
+    }
+};
+
+TEST_F(Copies, EqualsTakesTheSubjectValueOfTheRow) {
+    make_menu_current(0);
+    put(28, 1, "  12 MAIN ST");
+    type('Q', 1, 10, "=");             // comp 1's first row: subject item 1
+    EXPECT_EQ(val(28, 10), "12 MAIN ST");
+    put(28, 12, "kept");
+    type('Q', 1, 12, "=");             // the third row has no subject counterpart
+    EXPECT_EQ(val(28, 12), "");
+    put(28, 1, "x");
+    type('Q', 1, 1, "=");              // the subject column copies nothing
+    EXPECT_EQ(val(28, 1), "=");
+}
+
+TEST_F(Copies, EqualsInMenuBReadsMenuAsSubject) {
+    make_menu_current(0);
+    put(28, 2, "SUBJECT CITY");
+    make_menu_current(1);
+    type('F', 1, 11, "=");
+    EXPECT_EQ(val(45, 11), "SUBJECT CITY");
+}
+
+TEST_F(Copies, EqualsDigitTakesAnotherComparablesRow) {
+    make_menu_current(1);
+    put(45, 11, " 7 ELM ST");      // comp 4's second row
+    make_menu_current(0);
+    type('Q', 1, 11, "=4");
+    EXPECT_EQ(val(28, 11), " 7 ELM ST");   // not trimmed
+    put(28, 35, "OAK");            // comp 3's second row
+    type('Q', 1, 11, "=3");
+    EXPECT_EQ(val(28, 11), "OAK");
+    type('Q', 1, 11, "=7");        // no such comparable: the text stays
+    EXPECT_EQ(val(28, 11), "=7");
+}
+
+TEST_F(Copies, DoubleEqualsFillsTheColumnOnEveryPage) {
+    make_menu_current(0);
+    put(28, 1, "ADDR");
+    put(29, 1, "SUBJ P2");         // page 2: comp row 4 stands for the first subject item
+    put(30, 1, "SUBJ P3");
+    put(29, 9, "old");             // comp 1 row 0 on page 2 has no counterpart
+    type('Q', 1, 10, "==");
+    EXPECT_EQ(val(28, 10), "ADDR");
+    EXPECT_EQ(val(29, 13), "SUBJ P2");
+    EXPECT_EQ(val(29, 9), "");
+    EXPECT_EQ(val(30, 28), std::string("SUBJ P3").substr(0, fld(30, 28).length));   // cut to the field
+    EXPECT_EQ(val(28, 22), "");    // comp 2's column is untouched
+}
+
+TEST_F(Copies, DoubleEqualsDigitCopiesAComparablesColumn) {
+    make_menu_current(1);
+    put(45, 10, "  FAR AWAY");
+    put(47, 28, "FOUR P3");
+    make_menu_current(0);
+    type('Q', 1, 10, "==4");
+    EXPECT_EQ(val(28, 10), "FAR AWAY");
+    EXPECT_EQ(val(30, 28), std::string("FOUR P3").substr(0, fld(30, 28).length));
+}
+
+TEST_F(Copies, LettersExpandInTextFieldsOnly) {
+    abbreviation(0, 'S', "SUBURBAN");
+    abbreviation(1, 'R', "RURAL-EXACTLY1");  // all 14 bytes used, no NUL
+    abbreviation(2, 'T', "TWO");
+    make_menu_current(0);
+    type('Q', 1, 10, "s");
+    EXPECT_EQ(val(28, 10), "SUBURBAN");
+    type('Q', 1, 10, "r");
+    EXPECT_EQ(val(28, 10), "RURAL-EXACTLY1");
+    type('Q', 1, 10, "q");         // no abbreviation: the text stays
+    EXPECT_EQ(val(28, 10), "q");
+    // A number field takes no abbreviation.
+    int number_item = 0;
+    for (int i = 10; i <= 21 && !number_item; ++i)
+        if (fld(28, i).kind() == kind_number) number_item = i;
+    ASSERT_NE(number_item, 0);
+    type('Q', 1, number_item, "t");
+    EXPECT_EQ(val(28, number_item), "t");
+}
+
+TEST_F(Copies, CopiesTakeCapitalsUnderTheOption) {
+    block[lb::at(lb::upper_case)] = 1;
+    make_menu_current(0);
+    put(28, 1, "12 main st");
+    type('Q', 1, 10, "=");
+    EXPECT_EQ(val(28, 10), "12 MAIN ST");
 }
 
 }  // namespace
