@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/field_values.h"
 #include "calc/hook_dispatch.h"
@@ -12,6 +13,7 @@
 #include "common/loader_block.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
+#include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "entry/text_layout.h"
 
@@ -352,4 +354,133 @@ void grid_copy_command(int field, const text_layout_row& layout) {
     restore_current_page();
 }
 
-void use_comparable_grids() { page_steps.grid_copy_command = grid_copy_command; }
+namespace {
+
+constexpr int key_alt_1 = 0x7800;
+
+const grid_row* current_grid() {
+    const int r = current_grid_row();
+    return r < 0 ? nullptr : &grid_table[static_cast<size_t>(r)];
+}
+
+// The first row of a grid kind in a menu (its first page).
+int first_row_of(int kind, int menu) {
+    for (int r = 0; r < grid_rows; ++r)
+        if (grid_table[static_cast<size_t>(r)].kind == kind && grid_table[static_cast<size_t>(r)].menu == menu) return r;
+    return -1;
+}
+
+// The adjustments of the current column of a sales grid recomputed, with
+// the column given and a row of its grid.
+void recalc_sales_column(int column, int row) {
+    const int kept = entry.grid_column;
+    entry.grid_column = column;
+    recalc_sales_adjustments(row, -3);
+    entry.grid_column = kept;
+}
+
+// The texts of two fields exchanged, each cut to the other's length.
+void swap_values(field_item& a, field_item& b) {
+    const std::string kept = a.value ? a.value : "";
+    set_field_text(a, b.value ? b.value : "");
+    set_field_text(b, kept.c_str());
+}
+
+}  // namespace
+
+void swap_comp_columns(int key) {
+    const grid_row* g = current_grid();
+    if (!g || entry.grid_column < 2) return;
+    const int n = (key - key_alt_1) / 0x100 + 1;
+    const int current = g->menu == 0 ? entry.grid_column - 1 : entry.grid_column + 2;
+    if (n < 1 || n > 6 || n == current) return;
+    const int c = entry.grid_column - 1, m = position_of_comp(n);
+    const int shown = shown_screen();
+    for (const grid_row& r : grid_table) {
+        if (r.kind != g->kind || r.menu != g->menu) continue;
+        const int other = comp_screen(r, n);
+        make_resident({r.screen, other});
+        for (int j = 0; j < r.bounds[4] - r.bounds[3]; ++j) {
+            field_item& a = screen_field(r.screen, r.bounds[c] + j);
+            field_item& b = screen_field(other, r.bounds[m] + j);
+            swap_values(a, b);
+            if (r.screen == shown) redisplay_field(a);
+            if (other == shown) redisplay_field(b);
+        }
+    }
+    if (g->kind == grid_sales) {
+        recalc_sales_column(m + 1, first_row_of(grid_sales, menu_of_comp(n)));
+        recalc_sales_column(entry.grid_column, first_row_of(grid_sales, g->menu));
+    }
+    restore_current_page();
+}
+
+void clear_comp_column() {
+    const grid_row* g = current_grid();
+    if (!g || entry.grid_column < 1 || !g->sections[entry.grid_column]) return;
+    const int column = entry.grid_column;
+    for (const grid_row& r : grid_table) {
+        if (r.kind != g->kind || r.menu != g->menu) continue;
+        make_resident({r.screen});
+        for (int j = r.bounds[column - 1]; j < r.bounds[column]; ++j) {
+            field_item& f = screen_field(r.screen, j);
+            if (f.kind() == kind_computed) set_field_number(f, 0);
+            else set_field_text(f, "");
+        }
+    }
+    // The totals of a cleared sales column follow its emptied adjustments.
+    if (g->kind == grid_sales && column >= 2) recalc_sales_column(column, first_row_of(grid_sales, g->menu));
+    restore_current_page();
+    entry.arrival_field = entry.current_field;
+}
+
+int goto_comp(int key) {
+    const int n = (key - key::ctrl_f1) / 0x100 + 1;
+    if (n < 1 || n > 6) return 0;
+    const int s = entry.current_section;
+    const bool low = n <= 3;
+    std::vector<key_code> keys;
+    const auto add = [&](std::initializer_list<key_code> ks) { keys.insert(keys.end(), ks); };
+    // The listings grid: its first page, up to the subject column's last field, across with Tab.
+    const auto into_listings = [&](int tabs) {
+        add({key::f10, key::up});
+        for (int t = 0; t < tabs; ++t) keys.push_back(key::tab);
+        add({key::f10, key::down});
+    };
+    const auto letter = [](int base, int k) { return static_cast<key_code>(base + k); };
+    if (entry.current_menu == 0) {
+        if (s == 'C') {
+            if (low) add({'C'});
+            else add({key::shift_f1, 'B', 'A'});
+            into_listings(low ? n : n - 4);
+        } else if (s >= 'I' && s <= 'L') {
+            if (low) keys.push_back(letter('I', n));
+            else add({key::shift_f1, 'B', letter('B', n - 4)});
+        } else if (s >= 'P' && s <= 'S') {
+            if (low) keys.push_back(letter('P', n));
+            else add({key::shift_f1, 'B', letter('F', n - 4)});
+        }
+    } else {
+        if (s == 'A') {
+            if (low) add({key::shift_f1, 'A', 'C'});
+            else add({'A'});
+            into_listings(low ? n : n - 4);
+        } else if (s >= 'B' && s <= 'D') {
+            if (low) add({key::shift_f1, 'A', letter('I', n)});
+            else keys.push_back(letter('B', n - 4));
+        } else if (s >= 'F' && s <= 'H') {
+            if (low) add({key::shift_f1, 'A', letter('P', n)});
+            else keys.push_back(letter('F', n - 4));
+        }
+    }
+    if (keys.empty() || static_cast<int>(keys.size()) > key_stack_size - 1 - pushed_key_top()) return 0;
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) push_key(*k);
+    return 1;
+}
+
+void use_comparable_grids() {
+    page_steps.grid_copy_command = grid_copy_command;
+    page_steps.swap_comp_columns = swap_comp_columns;
+    page_steps.goto_comp = goto_comp;
+    page_engine.clear_comp_column = clear_comp_column;
+}

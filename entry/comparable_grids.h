@@ -50,3 +50,12 @@ int move_in_grid(int next_field, int key);
 void grid_copy_command(int field, const text_layout_row& layout);
 // The page engine's grid steps from now on.
 void use_comparable_grids();
+
+// Alt-1 to Alt-6: the current comparable and comparable n change places on
+// every page of the grid.
+void swap_comp_columns(int key);
+// Empties the current column on every page of the grid (computed fields show 0).
+void clear_comp_column();
+// Ctrl-F1 to Ctrl-F6: queues the keys that go to comparable n's column;
+// 0 when nothing was queued.
+int goto_comp(int key);

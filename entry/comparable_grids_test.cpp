@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/calc_test_fixture.h"
 #include "calc/sales_adjustments.h"
@@ -273,6 +274,141 @@ TEST_F(Copies, CopiesTakeCapitalsUnderTheOption) {
     put(28, 1, "12 main st");
     type('Q', 1, 10, "=");
     EXPECT_EQ(val(28, 10), "12 MAIN ST");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int alt(int n) { return 0x7800 + (n - 1) * 0x100; }
+constexpr int ctrl_f(int n) { return key::ctrl_f1 + (n - 1) * 0x100; }
+
+// Stands on a field (from 1) of a grid page, in a column.
+void stand_in(char menu, char section, int page, int item, int column) {
+    calc_test::Calc::stand_on(menu, section, page, item);
+    entry.grid_column = column;
+}
+// The first adjustment field (from 1) of comp 1's column on the sales grid's second page.
+int first_adjustment() {
+    for (int i = 8; i < 28; ++i)
+        if (calc_test::Calc::fld(29, i + 1).kind() == kind_adjustment) return i + 1;
+    return 0;
+}
+
+TEST_F(Grids, SwapExchangesTwoComparablesOnEveryPage) {
+    make_menu_current(0);
+    put(28, 10, "COMP ONE");
+    put(28, 22, "COMP TWO");
+    put(30, 60, "one p3");          // comp 1's item on page 3 (column from 28)
+    put(30, 98, "two p3");
+    stand_in('A', 'Q', 1, 10, 2);
+    swap_comp_columns(alt(1));      // the current comparable: nothing
+    EXPECT_EQ(val(28, 10), "COMP ONE");
+    stand_in('A', 'Q', 1, 10, 2);
+    swap_comp_columns(alt(2));
+    EXPECT_EQ(val(28, 10), "COMP TWO");
+    EXPECT_EQ(val(28, 22), "COMP ONE");
+    EXPECT_EQ(val(30, 60), "two p3");
+    EXPECT_EQ(val(30, 98), "one p3");
+}
+
+TEST_F(Grids, SwapReachesTheOtherMenuAndRecomputesBothColumns) {
+    const int adjustment = first_adjustment();
+    ASSERT_NE(adjustment, 0);
+    make_menu_current(1);
+    put(45, 10, "FOUR");
+    put(45, sales_item::price(2) + 1, "200000");
+    put(46, adjustment, "7000");
+    make_menu_current(0);
+    put(28, 10, "ONE");
+    put(28, sales_item::price(2) + 1, "100000");
+    stand_in('A', 'Q', 1, 10, 2);
+    swap_comp_columns(alt(4));
+    EXPECT_EQ(val(28, 10), "FOUR");
+    EXPECT_EQ(val(45, 10), "ONE");
+    EXPECT_EQ(val(29, adjustment), "7000");
+    EXPECT_EQ(val(46, adjustment), "");
+    // Comp 1's net adjustment now holds comp 4's old adjustment, comp 4's none.
+    EXPECT_NE(val(29, sales_item::totals_2 + 1).find('7'), std::string::npos);
+    EXPECT_EQ(val(46, sales_item::totals_2 + 1).find('7'), std::string::npos);
+    EXPECT_EQ(entry.grid_column, 2);
+    EXPECT_EQ(entry.current_section, 'Q');
+}
+
+TEST_F(Grids, ClearEmptiesTheColumnOnEveryPageAndRecomputesItsTotals) {
+    make_menu_current(0);
+    put(28, 10, "GONE");
+    put(28, 22, "KEPT");
+    put(30, 60, "gone too");
+    put(28, sales_item::price(2) + 1, "100000");
+    const int adjustment = first_adjustment();
+    ASSERT_NE(adjustment, 0);
+    put(29, adjustment, "5000");
+    stand_in('A', 'Q', 1, 12, 2);
+    recalc_sales_adjustments(8, -3);
+    const std::string net = val(29, sales_item::totals_2 + 1);
+    ASSERT_NE(net.find('5'), std::string::npos) << net;
+
+    stand_in('A', 'Q', 1, 12, 2);
+    clear_comp_column();
+    EXPECT_EQ(val(28, 10), "");
+    EXPECT_EQ(val(30, 60), "");
+    EXPECT_EQ(val(29, adjustment), "");
+    EXPECT_EQ(val(28, 22), "KEPT");
+    // The net adjustment follows the emptied column.
+    EXPECT_EQ(val(29, sales_item::totals_2 + 1).find('5'), std::string::npos);
+    EXPECT_EQ(entry.arrival_field, 11);
+}
+
+TEST_F(Grids, ClearLeavesMenuBSubjectColumnAlone) {
+    make_menu_current(1);
+    put(45, 1, "SUBJECT COPY");
+    stand_in('B', 'F', 1, 1, 1);
+    clear_comp_column();
+    EXPECT_EQ(val(45, 1), "SUBJECT COPY");
+}
+
+struct goto_case {
+    char menu, section;
+    int comp;
+    std::vector<int> keys;   // empty: nothing queued
+};
+
+TEST_F(Grids, GotoCompQueuesTheWayToTheComparable) {
+    const int sf1 = key::shift_f1, f10 = key::f10, up = key::up, down = key::down, tab = key::tab;
+    const goto_case cases[] = {
+        {'A', 'J', 2, {'K'}},
+        {'A', 'Q', 5, {sf1, 'B', 'G'}},
+        {'A', 'P', 1, {'Q'}},
+        {'A', 'C', 2, {'C', f10, up, tab, tab, f10, down}},
+        {'A', 'C', 4, {sf1, 'B', 'A', f10, up, f10, down}},
+        {'B', 'A', 1, {sf1, 'A', 'C', f10, up, tab, f10, down}},
+        {'B', 'A', 6, {'A', f10, up, tab, tab, f10, down}},
+        {'B', 'C', 3, {sf1, 'A', 'L'}},
+        {'B', 'H', 4, {'F'}},
+        {'B', 'G', 2, {sf1, 'A', 'R'}},
+        {'A', 'T', 1, {}},
+    };
+    for (const goto_case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.menu) + c.section + " comp " + std::to_string(c.comp));
+        clear_pushed_keys();
+        make_menu_current(c.menu - 'A');
+        entry.current_section = c.section;
+        EXPECT_EQ(goto_comp(ctrl_f(c.comp)), c.keys.empty() ? 0 : 1);
+        std::vector<int> got;
+        while (pushed_key_top() >= 0) got.push_back(get_key());
+        EXPECT_EQ(got, c.keys);
+    }
+}
+
+TEST_F(Grids, GotoCompQueuesNothingWhenTheKeysDoNotFit) {
+    clear_pushed_keys();
+    for (int i = 0; i < key_stack_size - 3; ++i) push_key('x');
+    make_menu_current(0);
+    entry.current_section = 'C';
+    EXPECT_EQ(goto_comp(ctrl_f(1)), 0);
+    EXPECT_EQ(pushed_key_top(), key_stack_size - 4);
+    clear_pushed_keys();
 }
 
 }  // namespace
