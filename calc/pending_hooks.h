@@ -44,12 +44,7 @@ inline constexpr field_hook_fn flow_utilities_included = no_hook;
 inline constexpr field_hook_fn flow_grid_price_page = no_hook;
 inline constexpr field_hook_fn move_in_room_table = no_hook;
 // The Options screen.
-inline constexpr field_hook_fn apply_site_acres_option = no_hook;
-inline constexpr field_hook_fn apply_cost_options = no_hook;
-inline constexpr field_hook_fn apply_adjustment_options = no_hook;
-inline constexpr field_hook_fn apply_income_rounding_option = no_hook;
-inline constexpr field_hook_fn apply_carry_site_option = no_hook;
-inline constexpr field_hook_fn flow_options_page = no_hook;
+#include "calc/options_rules.h"
 // Page-hook and field-entry handlers. The land value ratio shown when the
 // cost page is drawn is the page-hook form of show_land_value_ratio.
 inline constexpr page_hook_fn show_land_use_on_show = no_page_hook;
