@@ -249,22 +249,24 @@ constexpr int room_lines_end = 56, room_totals = 57, room_line_fields = 14;
 int nearest_in_table(int from, bool along_column, bool later) {
     const field_item* here = page_item(from);
     if (!here) return from;
-    int best = 0, wrap = 0;
+    auto line_of = [&](const field_item& f) { return along_column ? f.value_col : f.value_row; };
+    auto place_of = [&](const field_item& f) { return along_column ? f.value_row : f.value_col; };
+    auto before = [&](int a, int b) { return later ? a < b : a > b; };   // a comes first in the move
+    const int own = place_of(*here);
+    int best = 0, best_place = 0, wrap = 0, wrap_place = 0;
     for (int item = 1; item <= room_lines_end; ++item) {
         const field_item* f = page_item(item);
-        if (!f || item == from) continue;
-        const bool same = along_column ? f->value_col == here->value_col : f->value_row == here->value_row;
-        if (!same) continue;
-        const int pos = along_column ? f->value_row : f->value_col;
-        const int own = along_column ? here->value_row : here->value_col;
-        auto closer = [&](int a, int b) { return later ? a < b : a > b; };
-        const field_item* b = best ? page_item(best) : nullptr;
-        const int best_pos = b ? (along_column ? b->value_row : b->value_col) : 0;
-        if ((later ? pos > own : pos < own) && (!best || closer(pos, best_pos))) best = item;
-        const field_item* w = wrap ? page_item(wrap) : nullptr;
-        const int wrap_pos = w ? (along_column ? w->value_row : w->value_col) : 0;
+        if (!f || item == from || line_of(*f) != line_of(*here)) continue;
+        const int place = place_of(*f);
+        if (before(own, place) && (!best || before(place, best_place))) {
+            best = item;
+            best_place = place;
+        }
         // The far end: the first of the line for a later move, the last for an earlier one.
-        if (!wrap || (later ? pos < wrap_pos : pos > wrap_pos)) wrap = item;
+        if (!wrap || before(place, wrap_place)) {
+            wrap = item;
+            wrap_place = place;
+        }
     }
     if (best) return best;
     return wrap ? wrap : from;
