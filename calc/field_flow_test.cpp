@@ -239,6 +239,7 @@ TEST_F(Flow, SmallPageFlows) {
                   {1, "", 2, key::enter, {}, 45},
                   {21, "0", 22, key::enter, {}, 45},
                   {11, "2", 12, key::enter, {}, 12},
+                  {31, "some", 32, key::enter, {}, 32},   // a text counts as one unit
                   {11, "", 12, key::down, {}, 12},
                   {58, "", 59, key::enter, {}, 60},
                   {58, "X", 59, key::enter, {}, 59},
