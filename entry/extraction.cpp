@@ -1,0 +1,361 @@
+// Extraction from another report: the dialog, the reader that walks the other
+// report file value by value, and the copying into the current report.
+#include "entry/extraction.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "addenda/addenda_file.h"
+#include "addenda/line_store.h"
+#include "calc/field_values.h"
+#include "calc/hook_dispatch.h"
+#include "common/console.h"
+#include "common/keyboard.h"
+#include "common/loader_block.h"
+#include "common/screen_store.h"
+#include "entry/entry_state.h"
+#include "entry/page_driver.h"
+#include "entry/page_engine.h"
+#include "entry/text_editor.h"
+#include "entry/text_layout.h"
+#include "platform/dos.h"
+#include "platform/video.h"
+
+extraction_state extraction;
+
+void reset_extraction() { extraction = extraction_state{}; }
+
+int count_field_items(const field_item* fields) {
+    int n = 0;
+    if (fields)
+        while (!fields[n].is_end()) ++n;
+    return n;
+}
+
+namespace {
+
+constexpr int end_of_values = 0xFF;   // the report reader's end mark
+
+// Skips one value up to and including its NUL; false at the file's end.
+bool skip_value(std::FILE* f) {
+    for (;;) {
+        const int c = std::fgetc(f);
+        if (c == EOF || c == end_of_values) return false;
+        if (c == 0) return true;
+    }
+}
+
+}  // namespace
+
+bool open_report_at_value(report_reader& r, const std::string& path, int n) {
+    r.close();
+    free_insertions(extraction.insertions);
+    extraction.position = 0;
+    r.file = std::fopen(path.c_str(), "rb");
+    if (!r.file) return false;
+    uint8_t header[report_header_size];
+    const bool whole = std::fread(header, 1, sizeof header, r.file) == sizeof header;
+    if (!whole || std::memcmp(header, report_signature, sizeof report_signature) != 0) {
+        r.close();
+        return false;
+    }
+    const int version = header[header_at::version];
+    extraction.insertions = upgrade_insertions(version, report_version, report_upgrade_table);
+    if ((version != report_version && extraction.insertions.empty()) || std::fgetc(r.file) != report_body_mark) {
+        free_insertions(extraction.insertions);
+        r.close();
+        return false;
+    }
+    for (; extraction.position < n; ++extraction.position) {
+        if (take_insertion(extraction.insertions, extraction.position)) continue;
+        if (!skip_value(r.file)) {
+            free_insertions(extraction.insertions);
+            r.close();
+            return false;
+        }
+    }
+    return true;
+}
+
+int read_report_value(report_reader& r, char* buffer, size_t size) {
+    buffer[0] = 0;
+    if (!r) return 0;
+    size_t n = 0;
+    for (;;) {
+        const int c = std::fgetc(r.file);
+        if (c == EOF || c == end_of_values) {
+            buffer[0] = 0;
+            r.close();
+            return 0;
+        }
+        if (c == 0) break;
+        if (n + 1 < size) buffer[n++] = static_cast<char>(c);
+    }
+    buffer[n] = 0;
+    return 1;
+}
+
+namespace {
+
+constexpr rect_tlbr dialog_window{9, 11, 15, 67};
+constexpr rect_tlbr dialog_save{9, 11, 16, 68};
+constexpr int prompt_row = 12, error_row = 13;
+constexpr const char* titles[2] = {"Extract Comp From Report", "Extract Section From Report"};
+int dialog_title = 0;
+
+void clear_rows() {
+    for (int row : {prompt_row, error_row})
+        for (int c = 12; c <= 66; ++c) put_char_at(row, c, ' ', 9);
+}
+
+void show_error(int col, const char* text) {
+    put_text(error_row, col, text, 10);
+    beep();
+    get_key();
+    for (int c = col; c <= 66; ++c) put_char_at(error_row, c, ' ', 9);
+}
+
+// One answer: the text after its leading blanks, or cancelled (Esc or empty).
+bool ask(const char* prompt, int col, int length, const char* preset, std::string& answer) {
+    put_text(prompt_row, 13, prompt, 5);
+    const text_layout_row& layout = one_row_layout(length, prompt_row, col);
+    draw_text_underscores(layout, 0);
+    // the status line's field kind comes back after the answer
+    std::array<video::cell, 6> kind_cells;
+    for (int c = 0; c < 6; ++c) kind_cells[static_cast<size_t>(c)] = video::at(24, 74 + c);
+    put_text(24, 74, " TEXT ", 1);
+    SCREEN_CONVERT(layout);
+    INIT_TEXT(preset);
+    key_code k = 0;
+    for (;;) {
+        edit_text(0, 1);
+        k = get_key();
+        if (k == key::enter || k == key::esc) break;
+    }
+    std::string text(text_field.text_buffer.data());
+    if (text.size() > static_cast<size_t>(length)) text.resize(static_cast<size_t>(length));
+    for (int c = 1; c <= 8; ++c) put_char_at(24, c, ' ', 11);
+    for (int c = 0; c < 6; ++c) video::at(24, 74 + c) = kind_cells[static_cast<size_t>(c)];
+    const size_t start = text.find_first_not_of(' ');
+    answer = start == std::string::npos ? std::string() : text.substr(start);
+    return k != key::esc && !answer.empty();
+}
+
+// The other report's DOS name from a typed name: the extension of the last
+// component replaced by the report's file-type code; a name with '\' is the
+// whole path, "X:NAME" is DATPATH on drive X, any other name lies in DATPATH.
+std::string report_dos_name(std::string name) {
+    const size_t last = name.find_last_of("\\:");
+    const size_t dot = name.find('.', last == std::string::npos ? 0 : last + 1);
+    if (dot != std::string::npos) name.resize(dot);
+    name += "." + file_type_code();
+    if (name.find('\\') != std::string::npos) return name;
+    char out[96] = {};
+    if (name.size() > 1 && name[1] == ':') {
+        if (!build_row_path(out, DATPATH, name.c_str() + 2) || !out[0]) return {};
+        std::string path = out;
+        if (path.size() > 1 && path[1] == ':') path[0] = name[0];
+        else path = name.substr(0, 2) + path;
+        return path;
+    }
+    if (!build_row_path(out, DATPATH, name.c_str())) return {};
+    return out;
+}
+
+std::string host_of(const std::string& dos_name) {
+    dos::resolved r;
+    if (dos_name.empty() || dos::resolve(dos_name, r) != 0 || !r.device.empty()) return {};
+    return r.host;
+}
+
+int ask_report() {
+    for (;;) {
+        std::string answer;
+        if (!ask("Report Name:", 26, 40, "", answer)) return 0;
+        const std::string dos_name = report_dos_name(answer);
+        const std::string host = host_of(dos_name);
+        std::error_code ec;
+        if (!host.empty() && std::filesystem::is_regular_file(host, ec)) {
+            extraction.dos_path = dos_name;
+            extraction.path = host;
+            return 1;
+        }
+        show_error(28, "Error...File not found!");
+    }
+}
+
+int ask_comparable() {
+    clear_rows();
+    for (;;) {
+        std::string answer;
+        if (!ask("Comparable Number:", 32, 1, "", answer)) return -1;
+        const char c = answer[0];
+        if (c == 'S' || c == 's') return 0;
+        if (c >= '0' && c <= '6') return c - '0';
+        show_error(22, "Error...Invalid Comparable Number!");
+    }
+}
+
+// A one-letter answer: its index in letters (two per answer), -1 cancelled.
+int ask_letter(const char* prompt, int col, const char* preset, const char* letters) {
+    clear_rows();
+    for (;;) {
+        std::string answer;
+        if (!ask(prompt, col, 1, preset, answer)) return -1;
+        const char* at = std::strchr(letters, answer[0]);
+        if (at) return static_cast<int>(at - letters) / 2;
+        show_error(22, "Error...Invalid Response!");
+    }
+}
+
+}  // namespace
+
+int extract_dialog(int step) {
+    switch (step) {
+    case 0:
+    case 1:
+        dialog_title = step;
+        draw_frame(dialog_window.left, dialog_window.top, dialog_window.right, dialog_window.bottom, titles[step], 11);
+        return 1;
+    case 2: return ask_report();
+    case 3: return ask_comparable();
+    case 4:
+        put_text(prompt_row, 22, "Error...Incompatible or Bad Report!", 10);
+        beep();
+        get_key();
+        return 0;
+    case 5: {
+        const int r = ask_letter("Extract Adjustments (y/n):", 40, "N", "NnYy");
+        return r;
+    }
+    case 6: return ask_letter("Insert/Append/Replace (I/A/R):", 44, "", "IiAaRr");
+    case 7: return ask_letter("Extract Addendum with Section (Y/N):", 50, "", "NnYy") == 1 ? 1 : 0;
+    default: return 0;
+    }
+}
+
+namespace {
+
+int screen_index_of(const field_item* fields) {
+    for (int i = 0; load_table[i].fields; ++i)
+        if (load_table[i].fields == fields) return i;
+    return -1;
+}
+
+int values_before(int screen) {
+    int n = 0;
+    for (int i = 0; i < screen; ++i) n += count_field_items(load_table[i].fields);
+    return n;
+}
+
+// The window with the command's title and the bad-report message.
+void bad_report() {
+    save_window(dialog_save);
+    extract_dialog(dialog_title);
+    extract_dialog(4);
+    restore_window(dialog_save);
+}
+
+// The other report's addenda file: the last character of its extension A.
+std::string addenda_host_path() {
+    std::string p = extraction.path;
+    if (!p.empty()) p.back() = 'A';
+    return p;
+}
+
+// The attached addendum section of a field, asked about once per command.
+void take_attached_addendum(int page, int item) {
+    if (extraction.addenda_answer == 0) return;
+    char id[32];
+    std::snprintf(id, sizeof id, "%c%c-%d-%d", entry.menu_letter, static_cast<char>(entry.current_section), page + 1,
+                  item + 1);
+    for (int s = 0; addenda_table[static_cast<size_t>(s)].field_id; ++s) {
+        if (std::strcmp(addenda_table[static_cast<size_t>(s)].field_id, id) != 0) continue;
+        if (extraction.addenda_answer < 0) {
+            save_window(dialog_save);
+            extract_dialog(dialog_title);
+            extraction.addenda_answer = extract_dialog(7);
+            restore_window(dialog_save);
+            if (!extraction.addenda_answer) return;
+        }
+        if (make_section_resident(s)) load_addenda(1, s, addenda_host_path().c_str(), 0);
+        return;
+    }
+}
+
+// Reads every value of one page's screen; false when the report is bad. The
+// values are taken only when the whole page could be read, so a damaged page
+// leaves no half of it behind.
+bool read_page_values(int screen, std::vector<std::string>& values) {
+    report_reader r;
+    if (!open_report_at_value(r, extraction.path, values_before(screen))) return false;
+    const int n = count_field_items(load_table[screen].fields);
+    values.assign(static_cast<size_t>(n), {});
+    for (int i = 0; i < n; ++i, ++extraction.position) {
+        if (take_insertion(extraction.insertions, extraction.position)) continue;
+        if (!read_report_value(r, text_field.text_buffer.data(), text_buffer_size)) return false;
+        values[static_cast<size_t>(i)] = text_field.text_buffer.data();
+    }
+    return true;
+}
+
+void store_page(int page, int screen, const std::vector<std::string>& values, int shown_page) {
+    field_item* fields = load_table[screen].fields;
+    set_field_display(page == shown_page);
+    for (size_t i = 0; i < values.size(); ++i) {
+        // calculations run by a value may load other screens
+        read_screen(screen);
+        int head = static_cast<int>(i);
+        while (head > 0 && fields[head].kind() == kind_member) --head;
+        entry.current_page = page;
+        entry.current_field = head;
+        save_before_editing_copies(fields, head);
+        field_item& f = fields[i];
+        set_field_text(f, values[i].c_str());
+        run_field_exit_hooks(-1, key::enter);
+        read_screen(screen);
+        if (page == shown_page && f.kind() != kind_hidden && f.value) {
+            set_text_position(f.value_row, f.value_col);
+            put_underscores(f.length);
+            put_text_max(f.value_row, f.value_col, f.value, f.colour() == 6 ? 7 : f.colour(), f.length);
+        }
+        take_attached_addendum(page, static_cast<int>(i));
+    }
+}
+
+}  // namespace
+
+void extract_section() {
+    const int section = entry.current_section, page = entry.current_page, field = entry.current_field;
+    extraction.addenda_answer = -1;
+    save_window(dialog_save);
+    extract_dialog(1);
+    const int named = extract_dialog(2);
+    restore_window(dialog_save);
+    if (named && entry.pages) {
+        int p = 0;
+        for (const page_row_entry* row = entry.pages; row->section; ++row) {
+            if (row->section != section) continue;
+            const int screen = screen_index_of(row->fields);
+            std::vector<std::string> values;
+            if (screen < 0 || !read_page_values(screen, values)) {
+                bad_report();
+                break;
+            }
+            store_page(p, screen, values, page);
+            ++p;
+        }
+    }
+    entry.current_section = section;
+    entry.current_page = page;
+    entry.current_field = field;
+    set_field_display(true);
+    if (named) run_page_hooks(0, 0);
+    free_insertions(extraction.insertions);
+    reset_extraction();
+    load_current_page();
+}
+
+void use_extraction() { page_steps.extract_section = extract_section; }
