@@ -11,11 +11,13 @@
 #include "addenda/line_store.h"
 #include "calc/field_values.h"
 #include "calc/hook_dispatch.h"
+#include "calc/pending_hooks.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
 #include "entry/entry_state.h"
+#include "entry/menus.h"
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "entry/text_editor.h"
@@ -238,12 +240,6 @@ int extract_dialog(int step) {
 
 namespace {
 
-int screen_index_of(const field_item* fields) {
-    for (int i = 0; load_table[i].fields; ++i)
-        if (load_table[i].fields == fields) return i;
-    return -1;
-}
-
 int values_before(int screen) {
     int n = 0;
     for (int i = 0; i < screen; ++i) n += count_field_items(load_table[i].fields);
@@ -285,6 +281,14 @@ void take_attached_addendum(int page, int item) {
     }
 }
 
+// A stored value in its place on the page shown.
+void draw_value(const field_item& f) {
+    if (f.kind() == kind_hidden || !f.value) return;
+    set_text_position(f.value_row, f.value_col);
+    put_underscores(f.length);
+    put_text_max(f.value_row, f.value_col, f.value, f.colour() == 6 ? 7 : f.colour(), f.length);
+}
+
 // Reads every value of one page's screen; false when the report is bad. The
 // values are taken only when the whole page could be read, so a damaged page
 // leaves no half of it behind.
@@ -316,11 +320,7 @@ void store_page(int page, int screen, const std::vector<std::string>& values, in
         set_field_text(f, values[i].c_str());
         run_field_exit_hooks(-1, key::enter);
         read_screen(screen);
-        if (page == shown_page && f.kind() != kind_hidden && f.value) {
-            set_text_position(f.value_row, f.value_col);
-            put_underscores(f.length);
-            put_text_max(f.value_row, f.value_col, f.value, f.colour() == 6 ? 7 : f.colour(), f.length);
-        }
+        if (page == shown_page) draw_value(f);
         take_attached_addendum(page, static_cast<int>(i));
     }
 }
@@ -338,7 +338,7 @@ void extract_section() {
         int p = 0;
         for (const page_row_entry* row = entry.pages; row->section; ++row) {
             if (row->section != section) continue;
-            const int screen = screen_index_of(row->fields);
+            const int screen = screen_of_fields(row->fields);
             std::vector<std::string> values;
             if (screen < 0 || !read_page_values(screen, values)) {
                 bad_report();
@@ -358,4 +358,180 @@ void extract_section() {
     load_current_page();
 }
 
-void use_extraction() { page_steps.extract_section = extract_section; }
+namespace {
+
+// The comparable grids: each page's screen and its twin in the other menu, the
+// first item of columns 1 to 4 and the end of the grid part, and for each row
+// of a comparable column the subject item it matches (-1 none).
+struct grid_page {
+    int screen;   // from 1
+    int twin;
+    int menu;     // 0 menu A, 1 menu B
+    int kind;     // 0 listings, 1 rentals, 2 sales
+    std::array<int, 5> bounds;
+    std::vector<int> row_map;
+};
+const std::vector<grid_page>& grid_pages() {
+    static const std::vector<grid_page> pages = [] {
+        struct shape {
+            int screen, twin, kind;
+            std::array<int, 5> bounds;
+            std::vector<int> row_map;
+        };
+        const std::vector<shape> shapes = {
+            {6, 37, 0, {0, 11, 25, 39, 53}, {0, 1, -1, -1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+            {21, 40, 1, {0, 6, 14, 22, 30}, {0, 1, -1, -1, 2, 3, 4, 5}},
+            {22, 41, 1, {0, 25, 55, 85, 115}, {0,  1,  2,  3,  4,  -1, 5,  6,  7,  8,  9,  10, 11, 12, -1,
+                                               13, 14, 15, 16, -1, 17, 18, 19, 20, -1, 21, 22, 23, 24, -1}},
+            {23, 42, 1, {0, 12, 24, 36, 48}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+            {28, 45, 2, {0, 9, 21, 33, 45}, {0, 1, -1, -1, -1, 2, 3, 4, 5, 6, 7, 8}},
+            {29, 46, 2, {0, 8, 28, 48, 68}, {-1, -1, -1, -1, 0, -1, 1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7, -1}},
+            {30, 47, 2, {0, 27, 65, 103, 141}, {0,  1,  2,  3,  4,  -1, 5,  6,  7,  8,  9,  -1, 10, 11, 12, 13, 14, -1, 15,
+                                                16, 17, 18, 19, -1, 20, -1, 21, -1, 22, -1, 23, -1, 24, -1, 25, -1, 26, -1}},
+        };
+        std::vector<grid_page> out;
+        for (int menu : {0, 1})
+            for (const shape& sh : shapes)
+                out.push_back({menu ? sh.twin : sh.screen, menu ? sh.screen : sh.twin, menu, sh.kind, sh.bounds, sh.row_map});
+        return out;
+    }();
+    return pages;
+}
+
+constexpr int sales_grid = 2;
+constexpr int recalculate = -3;
+constexpr int gba_rows[2] = {9, 12};   // the sales grid's second page in menu A and B
+
+const grid_page* grid_page_of_screen(int screen) {
+    for (const grid_page& g : grid_pages())
+        if (g.screen == screen) return &g;
+    return nullptr;
+}
+
+int current_screen_number() {
+    if (!entry.pages) return 0;
+    return screen_of_fields(entry.pages[entry.page_row].fields) + 1;
+}
+
+// One grid page's new values: read in full before any is stored.
+struct comp_copy {
+    const grid_page& page;
+    bool whole;
+    int comparable;    // 0 subject .. 6; unused for the whole grid
+    bool adjustments;
+};
+
+bool read_comp_page(const comp_copy& c, int target_column, std::vector<std::pair<int, std::string>>& out) {
+    const grid_page& g = c.page;
+    const bool other_menu = !c.whole && ((c.comparable >= 4) != (g.menu == 1) && c.comparable != 0);
+    const bool twin = other_menu || (!c.whole && c.comparable == 0 && g.menu == 1);
+    const int source = (twin ? g.twin : g.screen) - 1;
+    int source_column = 2;   // comparable column 1 for the whole grid
+    if (!c.whole) source_column = c.comparable == 0 ? 1 : c.comparable <= 3 ? c.comparable + 1 : c.comparable - 2;
+    report_reader r;
+    if (!open_report_at_value(r, extraction.path, values_before(source) + g.bounds[static_cast<size_t>(source_column - 1)]))
+        return false;
+    field_item* fields = load_table[g.screen - 1].fields;
+    const int first = c.whole ? g.bounds[1] : g.bounds[static_cast<size_t>(target_column - 1)];
+    const int end = c.whole ? count_field_items(fields) : g.bounds[static_cast<size_t>(target_column)];
+    const bool subject_into_comp = !c.whole && c.comparable == 0;
+    for (int item = first; item < end; ++item) {
+        std::string value;
+        const int row = item - first;
+        if (subject_into_comp && (row >= static_cast<int>(g.row_map.size()) || g.row_map[static_cast<size_t>(row)] < 0)) {
+            // no subject counterpart: nothing is read, the position stays
+        } else if (take_insertion(extraction.insertions, extraction.position++)) {
+        } else if (!read_report_value(r, text_field.text_buffer.data(), text_buffer_size)) {
+            return false;
+        } else {
+            value = text_field.text_buffer.data();
+        }
+        if (!c.adjustments && fields[item].kind() == kind_adjustment) value.clear();
+        out.emplace_back(item, std::move(value));
+    }
+    return true;
+}
+
+// A value into a grid field: one too long for it loses its leading blanks.
+void store_comp_value(field_item& f, std::string value) {
+    if (value.size() > f.length) value.erase(0, value.find_first_not_of(' ') == std::string::npos ? value.size() : value.find_first_not_of(' '));
+    set_field_text(f, value.c_str());
+}
+
+bool gba_option_set() {
+    field_place p;
+    if (!resolve_field_id("BO-1-4", p)) return false;
+    const uint8_t list[] = {static_cast<uint8_t>(p.screen + 1), 0};
+    load_screens(list);
+    const field_item& f = load_table[p.screen].fields[p.item];
+    return f.value && get_field_number(f) != 0;
+}
+
+}  // namespace
+
+extraction_calls extraction_steps{auto_gba_adjustment};
+
+void extract_comp() {
+    const int shown = current_screen_number();
+    const grid_page* current = grid_page_of_screen(shown);
+    if (!current) return;
+    save_window(dialog_save);
+    extract_dialog(0);
+    if (!extract_dialog(2)) {
+        restore_window(dialog_save);
+        return;
+    }
+    const bool whole = entry.grid_column == 1;
+    int comparable = 0;
+    if (!whole && (comparable = extract_dialog(3)) < 0) {
+        restore_window(dialog_save);
+        reset_extraction();
+        return;
+    }
+    int adjustments = 1;
+    if ((whole || comparable != 0) && (adjustments = extract_dialog(5)) < 0) {
+        restore_window(dialog_save);
+        reset_extraction();
+        return;
+    }
+    restore_window(dialog_save);
+
+    std::vector<const grid_page*> pages;
+    for (int menu : {0, 1})
+        for (const grid_page& g : grid_pages())
+            if (g.kind == current->kind && g.menu == menu && (whole || menu == current->menu)) pages.push_back(&g);
+    for (const grid_page* g : pages) {
+        std::vector<std::pair<int, std::string>> values;
+        if (!read_comp_page({*g, whole, comparable, adjustments == 1}, entry.grid_column, values)) {
+            bad_report();
+            break;
+        }
+        const uint8_t list[] = {static_cast<uint8_t>(g->screen), 0};
+        load_screens(list);
+        field_item* fields = load_table[g->screen - 1].fields;
+        for (auto& [item, value] : values) {
+            store_comp_value(fields[item], std::move(value));
+            if (g->screen == shown) draw_value(fields[item]);
+        }
+    }
+    // the adjustments follow what was copied, also when a later page failed
+    if (current->kind == sales_grid && extraction_steps.auto_gba_adjustment && gba_option_set()) {
+        const int kept = entry.grid_column;
+        for (int menu : {0, 1}) {
+            if (!whole && menu != current->menu) continue;
+            for (int column = 2; column <= 4; ++column) {
+                if (!whole && column != kept) continue;
+                entry.grid_column = column;
+                extraction_steps.auto_gba_adjustment(gba_rows[menu], recalculate);
+            }
+        }
+        entry.grid_column = kept;
+    }
+    reset_extraction();
+    load_current_page();
+}
+
+void use_extraction() {
+    page_steps.extract_section = extract_section;
+    page_steps.extract_comp = extract_comp;
+}

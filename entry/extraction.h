@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/form.h"
 #include "common/report_file.h"
@@ -50,5 +51,14 @@ int read_report_value(report_reader& r, char* buffer, size_t size);
 int extract_dialog(int step);
 
 void extract_section();
+// Alt-X on a grid page: one comparable into the current column, or from the
+// subject column every comparable of the grid in both menus.
+void extract_comp();
+
+// The form rule the comparable copy reruns (a test may watch it).
+struct extraction_calls {
+    int (*auto_gba_adjustment)(int grid_row, int key);
+};
+extern extraction_calls extraction_steps;
 // Plugs the extraction into the page engine's Alt-X.
 void use_extraction();

@@ -351,4 +351,127 @@ TEST_F(SectionExtraction, CancellingOrAMissingReportChangesNothing) {
     }
 }
 
+// The sales grid: menu A's pages are screens 28 to 30, menu B's 45 to 47.
+struct grid_shape {
+    int screen;
+    std::array<int, 5> bounds;
+};
+constexpr std::array<grid_shape, 3> sales_a{{{28, {0, 9, 21, 33, 45}}, {29, {0, 8, 28, 48, 68}}, {30, {0, 27, 65, 103, 141}}}};
+constexpr std::array<int, 3> sales_b{45, 46, 47};
+
+int gba_calls = 0;
+std::vector<std::array<int, 3>> gba_seen;   // grid row, key, grid column
+int count_gba(int row, int key) {
+    gba_seen.push_back({row, key, entry.grid_column});
+    return ++gba_calls;
+}
+
+struct CompExtraction : Extraction {
+    void SetUp() override {
+        Extraction::SetUp();
+        extraction_steps.auto_gba_adjustment = count_gba;
+        gba_calls = 0;
+        gba_seen.clear();
+        for (size_t i = 0; i < menu_pages(0).size(); ++i)
+            if (screen_of_fields(menu_pages(0)[i].fields) == 27) entry.page_row = static_cast<int>(i);
+        ASSERT_EQ(screen_of_fields(entry.pages[entry.page_row].fields), 27);
+        write_marked_report("OLD.XYZ");
+    }
+    std::string value(int screen, int item) {
+        std::vector<std::string> v;
+        if (!screen_values(screen - 1, v)) return "<unreadable>";
+        return v[static_cast<size_t>(item)];
+    }
+    // What the marked report holds at a screen (from 1) and item, as the target field takes it.
+    std::string marked(int screen, int item, int target_screen, int target_item) {
+        return fitted_value(load_table[target_screen - 1].fields[target_item],
+                            marked_value(screen - 1, item, load_table[screen - 1].fields[item]));
+    }
+    bool adjustment(int screen, int item) { return load_table[screen - 1].fields[item].kind() == kind_adjustment; }
+};
+
+TEST_F(CompExtraction, ComparableFiveOnAMenuAPageReadsMenuBsSecondColumn) {
+    entry.grid_column = 2;   // comparable 1
+    type("OLD");
+    type("5");
+    type("y");
+    extract_comp();
+    for (size_t p = 0; p < sales_a.size(); ++p) {
+        const grid_shape& g = sales_a[p];
+        for (int k = 0; g.bounds[1] + k < g.bounds[2]; ++k)
+            EXPECT_EQ(value(g.screen, g.bounds[1] + k), marked(sales_b[p], g.bounds[2] + k, g.screen, g.bounds[1] + k))
+                << "screen " << g.screen << " row " << k;
+        EXPECT_EQ(value(g.screen, g.bounds[2]), "") << "comparable 2 stays";
+        EXPECT_EQ(value(sales_b[p], g.bounds[1]), "") << "menu B stays";
+    }
+}
+
+TEST_F(CompExtraction, TheSubjectIntoAComparableLeavesRowsWithoutASubjectRowEmpty) {
+    entry.grid_column = 4;   // comparable 3
+    type("OLD");
+    type("S");   // no adjustments question follows
+    extract_comp();
+    const grid_shape& g = sales_a[1];
+    const std::vector<int> row_map = {-1, -1, -1, -1, 0, -1, 1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7, -1};
+    for (size_t k = 0; k < row_map.size(); ++k) {
+        const int item = g.bounds[3] + static_cast<int>(k);
+        EXPECT_EQ(value(g.screen, item), row_map[k] < 0 ? "" : marked(g.screen, row_map[k], g.screen, item)) << "row " << k;
+    }
+    EXPECT_TRUE(keyboard.words.empty());
+}
+
+TEST_F(CompExtraction, TheSubjectColumnTakesEveryComparableAndNoMeansNoAdjustments) {
+    entry.grid_column = 1;
+    type("OLD");
+    type("n");
+    extract_comp();
+    int adjustments = 0;
+    for (size_t p = 0; p < sales_a.size(); ++p)
+        for (int screen : {sales_a[p].screen, sales_b[p]})
+            for (int item = sales_a[p].bounds[1]; item < sales_a[p].bounds[4]; ++item) {
+                const bool adj = adjustment(screen, item);
+                adjustments += adj;
+                EXPECT_EQ(value(screen, item), adj ? "" : marked(screen, item, screen, item)) << screen << " " << item;
+            }
+    EXPECT_GT(adjustments, 0);
+    EXPECT_EQ(value(28, 0), "") << "the subject column stays";
+    EXPECT_EQ(gba_calls, 0) << "the GBA option is 0";
+}
+
+TEST_F(CompExtraction, TheGbaOptionRerunsTheAdjustmentOfTheColumnsCopied) {
+    static const uint8_t options[] = {59, 0};
+    load_screens(options);
+    set_field_text(load_table[58].fields[3], "25");
+    entry.grid_column = 3;
+    type("OLD");
+    type("2");
+    type("y");
+    extract_comp();
+    EXPECT_EQ(gba_seen, (std::vector<std::array<int, 3>>{{9, -3, 3}}));
+    EXPECT_EQ(entry.grid_column, 3);
+    gba_seen.clear();
+    entry.grid_column = 1;
+    type("OLD");
+    type("y");
+    extract_comp();
+    EXPECT_EQ(gba_seen, (std::vector<std::array<int, 3>>{
+                            {9, -3, 2}, {9, -3, 3}, {9, -3, 4}, {12, -3, 2}, {12, -3, 3}, {12, -3, 4}}));
+}
+
+TEST_F(CompExtraction, ABadReportSaysSoAndChangesNothing) {
+    bytes_t b = file("OLD.XYZ");
+    b[0] = 'X';
+    put_file("BAD.XYZ", b);
+    entry.grid_column = 2;
+    type("BAD");
+    type("1");
+    type("y");
+    keyboard.words.push_back(' ');
+    extract_comp();
+    bool shown = false;
+    for (const std::string& s : keyboard.screens) shown |= s.find("Error...Incompatible or Bad Report!") != std::string::npos;
+    EXPECT_TRUE(shown);
+    for (const grid_shape& g : sales_a) EXPECT_EQ(value(g.screen, g.bounds[1]), "");
+}
+
 }  // namespace
