@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "addenda/addenda_file.h"
+#include "addenda/line_chain.h"
 #include "addenda/line_store.h"
+#include "addenda/section_editor.h"
 #include "calc/field_values.h"
 #include "calc/hook_dispatch.h"
 #include "calc/pending_hooks.h"
@@ -16,6 +18,7 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
+#include "entry/dialogs.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
 #include "entry/page_driver.h"
@@ -531,7 +534,139 @@ void extract_comp() {
     load_current_page();
 }
 
+namespace {
+
+constexpr rect_tlbr whole_screen{0, 0, 24, 79};
+
+// The other report's section loaded on its own: the lines of the loaded chain
+// (first, last), its default text before the first user line given back; -1
+// when nothing was loaded. The section's own lines are set aside meanwhile and
+// put back.
+struct loaded_chain {
+    int first = -1, last = -1;
+};
+loaded_chain load_other_section(int section, const std::string& path) {
+    addenda_row& row = addenda_table[static_cast<size_t>(section)];
+    const int16_t own = row.first_line;
+    row.first_line = -1;
+    const addenda_load_result r = load_addenda(1, section, path.c_str(), 0);
+    loaded_chain out;
+    if (make_section_resident(section)) {
+        const bool taken = r == addenda_loaded || r == addenda_short;
+        const int keep = taken ? first_user_line(section) : -1;
+        while (row.first_line != -1 && row.first_line != keep) chain_remove(row.first_line, row.first_line);
+        out.first = row.first_line;
+        out.last = chain_last(row.first_line);
+    }
+    row.first_line = own;
+    return out;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ec1, ec2;
+    const auto ca = std::filesystem::weakly_canonical(a, ec1), cb = std::filesystem::weakly_canonical(b, ec2);
+    return !ec1 && !ec2 && ca == cb;
+}
+
+// Splits the line at the column when text follows; the new line, or -1.
+int split_line(int section, int line, int column) {
+    addendum_line* l = line_at(line);
+    if (!l || column <= 0 || column >= line_length(*l)) return -1;
+    const int n = alloc_addendum_line(section);
+    addendum_line* nl = line_at(n);
+    if (!nl) return -1;
+    std::snprintf(nl->text, sizeof nl->text, "%s", l->text + column);
+    nl->flags = static_cast<uint8_t>(l->flags & line_paragraph_end);
+    l->text[column] = 0;
+    l->flags = static_cast<uint8_t>(l->flags & ~line_paragraph_end);
+    chain_link_after(addenda_table[static_cast<size_t>(section)].first_line, line, n);
+    return n;
+}
+
+void join_line(int section, int line, int split) {
+    addendum_line* l = line_at(line);
+    addendum_line* nl = line_at(split);
+    if (!l || !nl) return;
+    std::snprintf(l->text + std::strlen(l->text), sizeof l->text - std::strlen(l->text), "%s", nl->text);
+    l->flags = static_cast<uint8_t>(l->flags | (nl->flags & line_paragraph_end));
+    chain_remove(addenda_table[static_cast<size_t>(section)].first_line, split);
+}
+
+int insert_other_text(int section, int& line, int& column, bool append) {
+    addenda_row& row = addenda_table[static_cast<size_t>(section)];
+    const std::string path = addenda_host_path();
+    int point = -1, split = -1;
+    if (!append) {
+        const addendum_line* l = line_at(line);
+        if (column > 0 && l && column < line_length(*l)) {
+            if ((split = split_line(section, line, column)) == -1) return 0;
+            point = split;
+        } else if (column == 0) {
+            point = line;
+        } else {
+            point = l ? l->next : -1;
+        }
+    }
+    const loaded_chain c = load_other_section(section, path);
+    if (c.first == -1) {
+        // nothing came: the section is as it was, a split line joined again
+        if (split != -1) join_line(section, line, split);
+        return 0;
+    }
+    const addendum_line* p = line_at(point);
+    const int after = append || !p ? chain_last(row.first_line) : p->prev;
+    chain_insert_after(row.first_line, after, c.first, c.last);
+    if (append || point == -1) {
+        line = chain_last(row.first_line);
+        column = len_of(line);
+    } else {
+        line = point;
+        column = 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int extract_addendum_text(int section, int& line, int& column) {
+    if (!make_section_resident(section)) return 0;
+    const int kept_mode = text_editor.line_mode;
+    text_editor.line_mode = 0;
+    save_window(whole_screen);
+    extract_dialog(1);
+    int how = -1;
+    if (extract_dialog(2)) how = extract_dialog(6);
+    restore_window(whole_screen);
+    text_editor.line_mode = kept_mode;
+    int changed = 0;
+    if (how == 0 || how == 1) {
+        changed = make_section_resident(section) && insert_other_text(section, line, column, how == 1);
+    } else if (how == 2 && make_section_resident(section)) {
+        const std::string own = report_host_path();
+        const bool own_file = !own.empty() && same_file(own, extraction.path) && !is_defaults_report(entry.report_name);
+        const addenda_load_result r = own_file ? load_addenda(1, section, nullptr, 1)
+                                               : load_addenda(1, section, addenda_host_path().c_str(), 0);
+        if (r == addenda_damaged) {
+            save_window(dialog_save);
+            extract_dialog(1);
+            extract_dialog(4);
+            restore_window(dialog_save);
+        }
+        changed = r == addenda_loaded || r == addenda_short;
+        if (changed) {
+            line = last_section_line(section);
+            column = 0;
+        }
+    }
+    reset_extraction();
+    return changed;
+}
+
 void use_extraction() {
     page_steps.extract_section = extract_section;
     page_steps.extract_comp = extract_comp;
+    // Alt-X in the section editor
+    section_hooks.extract_section = [](int section) {
+        extract_addendum_text(section, section_editor.current_line, section_editor.column);
+    };
 }

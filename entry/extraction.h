@@ -60,5 +60,10 @@ struct extraction_calls {
     int (*auto_gba_adjustment)(int grid_row, int key);
 };
 extern extraction_calls extraction_steps;
+// Alt-X in the section editor: the same section of another report inserted at
+// the cursor, appended or put in place of the text. 1 when the text changed
+// (line and column then give the new cursor place).
+int extract_addendum_text(int section, int& line, int& column);
+
 // Plugs the extraction into the page engine's Alt-X.
 void use_extraction();

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "addenda/addenda_file.h"
+#include "addenda/addenda_test_support.h"
+#include "addenda/line_store.h"
 #include "calc/field_values.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -472,6 +475,84 @@ TEST_F(CompExtraction, ABadReportSaysSoAndChangesNothing) {
     for (const std::string& s : keyboard.screens) shown |= s.find("Error...Incompatible or Bad Report!") != std::string::npos;
     EXPECT_TRUE(shown);
     for (const grid_shape& g : sales_a) EXPECT_EQ(value(g.screen, g.bounds[1]), "");
+}
+
+struct AddendumExtraction : Extraction {
+    static constexpr int section = 3;
+    static constexpr uint8_t P = line_paragraph_end;
+    void SetUp() override {
+        Extraction::SetUp();
+        reset_line_store();
+        alloc_line_buffer();
+        ASSERT_TRUE(create_addenda_swap_file(dir, "SMITH.XYZ"));
+        addenda_files.places.file_type_code = "XYZ";
+        addenda_files.places.addenda_dir = path("DATA");
+        addenda_files.places.defaults_dir = path("DATA");
+        write_marked_report("OLD.XYZ");
+        addenda_files.places.report_name = "OLD";
+        put_lines(section, {{"other one", 0}, {"other two", P}});
+        ASSERT_EQ(save_addenda(), 0);
+        addenda_files.places.report_name = "SMITH";
+        put_lines(section, {{"abcdef", P}, {"second", P}});
+    }
+    void TearDown() override {
+        reset_addenda_files();
+        free_line_buffer();
+        reset_line_store();
+        Extraction::TearDown();
+    }
+    int line_no(int pos) {
+        int i = addenda_table[section].first_line;
+        for (int k = 0; k < pos && i != -1; ++k) i = line_at(i)->next;
+        return i;
+    }
+};
+
+TEST_F(AddendumExtraction, InsertAppendAndReplace) {
+    struct c {
+        const char* how;
+        int line_pos, column;
+        section_spec lines;
+        int cursor_pos, cursor_column;
+    };
+    const std::vector<c> cases = {
+        {"i", 0, 3, {{"abc", 0}, {"other one", 0}, {"other two", P}, {"def", P}, {"second", P}}, 3, 0},
+        {"i", 1, 0, {{"abcdef", P}, {"other one", 0}, {"other two", P}, {"second", P}}, 3, 0},
+        {"i", 1, 6, {{"abcdef", P}, {"second", P}, {"other one", 0}, {"other two", P}}, 3, 9},
+        {"a", 0, 2, {{"abcdef", P}, {"second", P}, {"other one", 0}, {"other two", P}}, 3, 9},
+        {"r", 0, 2, {{"other one", 0}, {"other two", P}}, 1, 0},
+    };
+    for (const c& k : cases) {
+        put_lines(section, {{"abcdef", P}, {"second", P}});
+        keyboard.words.clear();
+        type("OLD");
+        type(k.how);
+        int line = line_no(k.line_pos), column = k.column;
+        EXPECT_EQ(extract_addendum_text(section, line, column), 1) << k.how;
+        EXPECT_EQ(section_lines(section), k.lines) << k.how << " " << k.line_pos << ":" << k.column;
+        EXPECT_EQ(line, line_no(k.cursor_pos)) << k.how;
+        EXPECT_EQ(column, k.cursor_column) << k.how;
+    }
+}
+
+TEST_F(AddendumExtraction, AReportWithoutAddendaChangesNothing) {
+    std::filesystem::copy_file(path("DATA/OLD.XYZ"), path("DATA/BARE.XYZ"));
+    const section_spec before = section_lines(section);
+    for (const char* how : {"i", "a", "r"}) {
+        keyboard.words.clear();
+        type("BARE");
+        type(how);
+        int line = line_no(0), column = 3;
+        EXPECT_EQ(extract_addendum_text(section, line, column), 0) << how;
+        EXPECT_EQ(section_lines(section), before) << how;
+        EXPECT_EQ(column, 3);
+    }
+    keyboard.words.clear();
+    type("OLD");
+    keyboard.words.push_back(esc);
+    int line = line_no(0), column = 0;
+    EXPECT_EQ(extract_addendum_text(section, line, column), 0);
+    EXPECT_EQ(section_lines(section), before);
 }
 
 }  // namespace
