@@ -284,11 +284,25 @@ void take_attached_addendum(int page, int item) {
     }
 }
 
-// A stored value in its place on the page shown.
-void draw_value(const field_item& f) {
+// A stored value in its place on the page shown: a wrapped text field through
+// its layout row; a rating or choice whose head holds a longer text shows no
+// underscores, a short head a single one.
+void draw_value(field_item* fields, int i) {
+    const field_item& f = fields[i];
     if (f.kind() == kind_hidden || !f.value) return;
+    if (f.kind() == kind_text && f.layout != 0 && f.layout < text_layout_rows) {
+        SCREEN_CONVERT(text_layout[f.layout]);
+        reset_text_rows();
+        INIT_TEXT(f.value);
+        return;
+    }
+    int head = i;
+    while (head > 0 && fields[head].kind() == kind_member) --head;
+    const int head_kind = fields[head].kind();
+    const bool marks = head_kind == kind_rating || head_kind == kind_choice;
+    const bool long_head = marks && fields[head].value && std::strlen(fields[head].value) >= 2;
     set_text_position(f.value_row, f.value_col);
-    put_underscores(f.length);
+    if (!long_head) put_underscores(marks && head == i ? 1 : f.length);
     put_text_max(f.value_row, f.value_col, f.value, f.colour() == 6 ? 7 : f.colour(), f.length);
 }
 
@@ -323,7 +337,7 @@ void store_page(int page, int screen, const std::vector<std::string>& values, in
         set_field_text(f, values[i].c_str());
         run_field_exit_hooks(-1, key::enter);
         read_screen(screen);
-        if (page == shown_page) draw_value(f);
+        if (page == shown_page) draw_value(fields, static_cast<int>(i));
         take_attached_addendum(page, static_cast<int>(i));
     }
 }
@@ -514,7 +528,7 @@ void extract_comp() {
         field_item* fields = load_table[g->screen - 1].fields;
         for (auto& [item, value] : values) {
             store_comp_value(fields[item], std::move(value));
-            if (g->screen == shown) draw_value(fields[item]);
+            if (g->screen == shown) draw_value(fields, item);
         }
     }
     // the adjustments follow what was copied, also when a later page failed

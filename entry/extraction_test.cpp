@@ -3,6 +3,7 @@
 // copied from another report into the one being edited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -553,6 +554,50 @@ TEST_F(AddendumExtraction, AReportWithoutAddendaChangesNothing) {
     int line = line_no(0), column = 0;
     EXPECT_EQ(extract_addendum_text(section, line, column), 0);
     EXPECT_EQ(section_lines(section), before);
+}
+
+TEST_F(AddendumExtraction, ReplaceNamingTheReportItselfRefillsTheDefaultText) {
+    addenda_files.places.report_name = "DEFAULTS";
+    put_lines(section, {{"default one", 0}, {"default two", P}});
+    ASSERT_EQ(save_addenda(), 0);
+    addenda_files.places.report_name = "SMITH";
+    put_lines(section, {{"mine", P}});
+    write_marked_report("SMITH.XYZ");
+    type("SMITH");
+    type("r");
+    int line = line_no(0), column = 2;
+    EXPECT_EQ(extract_addendum_text(section, line, column), 1);
+    std::vector<std::string> texts;
+    for (const line_spec& l : section_lines(section)) texts.push_back(l.text);
+    // the default text, with what the default loader puts after it
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "default one");
+    EXPECT_EQ(texts[1], "default two");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "mine"), 0);
+}
+
+TEST_F(AddendumExtraction, ASectionTakesItsAttachedAddendaWhenAskedOnce) {
+    // section B's third page has two fields with addendum sections (2 and 3)
+    constexpr int attached = 2;
+    addenda_files.places.report_name = "OLD";
+    put_lines(attached, {{"attached", P}});
+    put_lines(section, {{"also attached", P}});
+    ASSERT_EQ(save_addenda(), 0);
+    addenda_files.places.report_name = "SMITH";
+    for (const char* answer : {"n", "y"}) {
+        put_lines(attached, {{"own", P}});
+        put_lines(section, {{"own too", P}});
+        entry.current_section = 'B';
+        entry.current_page = 0;
+        keyboard.words.clear();
+        type("OLD");
+        type(answer);
+        extract_section();
+        EXPECT_TRUE(keyboard.words.empty()) << "asked once";
+        const bool yes = answer[0] == 'y';
+        EXPECT_EQ(section_lines(attached), (section_spec{{yes ? "attached" : "own", P}})) << answer;
+        EXPECT_EQ(section_lines(section), (section_spec{{yes ? "also attached" : "own too", P}})) << answer;
+    }
 }
 
 }  // namespace
