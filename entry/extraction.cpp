@@ -491,7 +491,7 @@ extraction_calls extraction_steps{auto_gba_adjustment};
 void extract_comp() {
     const int shown = current_screen_number();
     const grid_page* current = grid_page_of_screen(shown);
-    if (!current) return;
+    if (!current || entry.grid_column < 1 || entry.grid_column > 4) return;
     save_window(dialog_save);
     extract_dialog(0);
     if (!extract_dialog(2)) {
