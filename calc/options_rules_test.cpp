@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int ae1 = 9, af1 = 12, af5 = 15, ah1 = 19, au1 = 33, bo1 = 59;
+constexpr int ae1 = 9, af1 = 12, af5 = 15, ah1 = 19, au1 = 33, av1 = 34, bo1 = 59;
 constexpr key_code ctrl_x = 0x18;
 
 struct Options : calc_test::Calc {
@@ -92,6 +92,7 @@ TEST_F(Options, CostRoundingRoundsTheIndicatedValue) {
     EXPECT_EQ(val(ah1, 39), "unchanged") << "a rounding of 0 recomputes nothing";
     leave_option(2, "500", 3);
     EXPECT_EQ(get_field_number(fld(ah1, 39)), 161500);
+    EXPECT_EQ(get_field_number(fld(av1, 3)), 161500) << "the reconciliation's copy";
     EXPECT_EQ(val(ah1, 3), "") << "the line amounts are left as they are";
 }
 
