@@ -12,6 +12,7 @@
 #include "addenda/addenda_file.h"
 #include "addenda/addenda_test_support.h"
 #include "addenda/line_store.h"
+#include "addenda/section_editor.h"
 #include "calc/field_values.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -598,6 +599,23 @@ TEST_F(AddendumExtraction, ASectionTakesItsAttachedAddendaWhenAskedOnce) {
         EXPECT_EQ(section_lines(attached), (section_spec{{yes ? "attached" : "own", P}})) << answer;
         EXPECT_EQ(section_lines(section), (section_spec{{yes ? "also attached" : "own too", P}})) << answer;
     }
+}
+
+TEST_F(AddendumExtraction, AltXInTheSectionEditorMovesItsCursor) {
+    use_extraction();
+    section_editor.section = section;
+    section_editor.current_line = line_no(0);
+    section_editor.column = 1;
+    type("OLD");
+    type("a");
+    section_hooks.extract_section(section);
+    EXPECT_EQ(section_editor.current_line, line_no(3));
+    EXPECT_EQ(section_editor.column, 9);
+    EXPECT_EQ(page_steps.extract_comp, &extract_comp);
+    EXPECT_EQ(page_steps.extract_section, &extract_section);
+    reset_section_hooks();
+    reset_section_editor();
+    reset_page_engine();
 }
 
 }  // namespace
