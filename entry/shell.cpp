@@ -24,6 +24,7 @@
 #include "entry/dialogs.h"
 #include "entry/draw_menu.h"
 #include "entry/drawing_import.h"
+#include "entry/extraction.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
@@ -118,6 +119,7 @@ void bind_program() {
     use_drawing_import();
     use_options_dialogs();
     use_comparable_grids();
+    use_extraction();
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();
     documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };
