@@ -166,7 +166,7 @@ int move_in_grid(int next_field, int key) {
     entry.resume_field = 0;
     entry.arrival_field = 0;
     const int r = current_grid_row();
-    if (r < 0 && next_field >= 0) return next_field;
+    if (!entry.pages || (r < 0 && next_field >= 0)) return next_field;
     const bool on_grid = r >= 0;
     const grid_row* g = on_grid ? &grid_table[static_cast<size_t>(r)] : nullptr;
     const field_item* here = entry.pages[entry.page_row].fields;
