@@ -25,7 +25,8 @@ constexpr int key_ctrl_e = 0x05, key_ctrl_x = 0x18;
 
 }  // namespace
 
-const std::array<grid_row, grid_rows> grid_table{{
+// Constant-initialized: other tables are built from it at start-up.
+constinit const std::array<grid_row, grid_rows> grid_table{{
     {6, 37, 0, grid_listings, {0, 11, 25, 39, 53}, {N, 3, 4, 5, 6}, {0, 'C', 'C', 'C', 'C'}, 0},
     {37, 6, 1, grid_listings, {0, 11, 25, 39, 53}, {N, N, 4, 5, 6}, {0, 0, 'A', 'A', 'A'}, 0},
     {21, 40, 0, grid_rental, {0, 6, 14, 22, 30}, {N, 3, 4, 5, 6}, {0, 'I', 'J', 'K', 'L'}, 0},
@@ -165,7 +166,7 @@ int move_in_grid(int next_field, int key) {
     entry.resume_field = 0;
     entry.arrival_field = 0;
     const int r = current_grid_row();
-    if (r < 0 && next_field >= 0) return next_field;
+    if (!entry.pages || (r < 0 && next_field >= 0)) return next_field;
     const bool on_grid = r >= 0;
     const grid_row* g = on_grid ? &grid_table[static_cast<size_t>(r)] : nullptr;
     const field_item* here = entry.pages[entry.page_row].fields;

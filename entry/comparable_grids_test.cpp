@@ -268,6 +268,29 @@ TEST_F(Copies, LettersExpandInTextFieldsOnly) {
     EXPECT_EQ(val(28, number_item), "t");
 }
 
+TEST_F(Copies, NumbersAreFormattedByTheTargetField) {
+    make_menu_current(0);
+    // The first number field of comp 1's column on the first sales page, and its subject item.
+    const grid_row& g = grid_table[8];
+    const row_map_entry m = row_map(grid_sales, 0);
+    int item = 0;
+    for (int i = g.bounds[1]; i < g.bounds[2] && !item; ++i)
+        if (fld(28, i + 1).kind() == kind_number && m.entries[i - g.bounds[1]] >= 0) item = i + 1;
+    ASSERT_NE(item, 0);
+    const int subject = m.entries[item - 1 - g.bounds[1]] + 1;
+    field_item& f = fld(28, item);
+    char expected[1001];
+    format_field_number(1500, expected, f.length, f.format, f.type);
+
+    put(28, subject, "1500");
+    type('Q', 1, item, "=");
+    EXPECT_EQ(val(28, item), expected);
+    EXPECT_NE(std::string(expected), "1500");   // the field pads or groups it
+    put(28, subject, "about 1500");   // not a number: copied as it stands
+    type('Q', 1, item, "=");
+    EXPECT_EQ(val(28, item), std::string("about 1500").substr(0, f.length));
+}
+
 TEST_F(Copies, CopiesTakeCapitalsUnderTheOption) {
     block[lb::at(lb::upper_case)] = 1;
     make_menu_current(0);

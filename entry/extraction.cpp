@@ -18,6 +18,7 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
+#include "entry/comparable_grids.h"
 #include "entry/dialogs.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
@@ -390,26 +391,13 @@ struct grid_page {
 };
 const std::vector<grid_page>& grid_pages() {
     static const std::vector<grid_page> pages = [] {
-        struct shape {
-            int screen, twin, kind;
-            std::array<int, 5> bounds;
-            std::vector<int> row_map;
-        };
-        const std::vector<shape> shapes = {
-            {6, 37, 0, {0, 11, 25, 39, 53}, {0, 1, -1, -1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-            {21, 40, 1, {0, 6, 14, 22, 30}, {0, 1, -1, -1, 2, 3, 4, 5}},
-            {22, 41, 1, {0, 25, 55, 85, 115}, {0,  1,  2,  3,  4,  -1, 5,  6,  7,  8,  9,  10, 11, 12, -1,
-                                               13, 14, 15, 16, -1, 17, 18, 19, 20, -1, 21, 22, 23, 24, -1}},
-            {23, 42, 1, {0, 12, 24, 36, 48}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-            {28, 45, 2, {0, 9, 21, 33, 45}, {0, 1, -1, -1, -1, 2, 3, 4, 5, 6, 7, 8}},
-            {29, 46, 2, {0, 8, 28, 48, 68}, {-1, -1, -1, -1, 0, -1, 1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7, -1}},
-            {30, 47, 2, {0, 27, 65, 103, 141}, {0,  1,  2,  3,  4,  -1, 5,  6,  7,  8,  9,  -1, 10, 11, 12, 13, 14, -1, 15,
-                                                16, 17, 18, 19, -1, 20, -1, 21, -1, 22, -1, 23, -1, 24, -1, 25, -1, 26, -1}},
-        };
         std::vector<grid_page> out;
         for (int menu : {0, 1})
-            for (const shape& sh : shapes)
-                out.push_back({menu ? sh.twin : sh.screen, menu ? sh.screen : sh.twin, menu, sh.kind, sh.bounds, sh.row_map});
+            for (const grid_row& g : grid_table) {
+                if (g.menu != menu) continue;
+                const row_map_entry m = row_map(g.kind, g.page);
+                out.push_back({g.screen, g.twin, g.menu, g.kind, g.bounds, std::vector<int>(m.entries, m.entries + m.count)});
+            }
         return out;
     }();
     return pages;
