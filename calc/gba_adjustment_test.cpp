@@ -68,6 +68,7 @@ TEST_F(Gba, PlainAmountIsReformattedOnEnterOnly) {
     show('A', 'Q', 2);
     leave(29, 28, "+250", key::tab, 28);
     EXPECT_EQ(get(29, 28), "+250");
+    show('A', 'Q', 2);   // Tab went on into comparable 2's column: back to comparable 1's
     leave(29, 28, "+250");
     EXPECT_EQ(get(29, 28), "   250");
     setting(lb::plus_sign, 1);

@@ -5,8 +5,8 @@
 #include "calc/hook_tables.h"
 
 // Grid navigation.
-inline constexpr field_hook_fn move_in_grid = no_hook;
-inline constexpr field_hook_fn select_grid_column = no_hook;
+int move_in_grid(int next_field, int key);
+int select_grid_column(int next_field, int key);
 // Carries into the grids and the subject screens.
 #include "calc/carries.h"
 // Site area.
@@ -18,28 +18,9 @@ inline constexpr field_hook_fn select_grid_column = no_hook;
 // Invoice.
 #include "calc/invoice.h"
 // Field-flow and range rules.
-inline constexpr field_hook_fn check_land_use_total = no_hook;
-inline constexpr field_hook_fn flow_land_use_change = no_hook;
-inline constexpr field_hook_fn check_predominant_range = no_hook;
-inline constexpr field_hook_fn highlight_rating_row = no_hook;
-inline constexpr field_hook_fn flow_listing_fields = no_hook;
-inline constexpr field_hook_fn flow_site_page = no_hook;
-inline constexpr field_hook_fn flow_attic = no_hook;
-inline constexpr field_hook_fn flow_car_storage = no_hook;
-inline constexpr field_hook_fn flow_cost_approach = no_hook;
-inline constexpr field_hook_fn cost_not_applicable = no_hook;
-inline constexpr field_hook_fn show_land_value_ratio = no_hook;
-inline constexpr field_hook_fn flow_rent_units = no_hook;
-inline constexpr field_hook_fn flow_utilities_included = no_hook;
-inline constexpr field_hook_fn flow_grid_price_page = no_hook;
-inline constexpr field_hook_fn move_in_room_table = no_hook;
+#include "calc/field_flow.h"
 // The Options screen.
-inline constexpr field_hook_fn apply_site_acres_option = no_hook;
-inline constexpr field_hook_fn apply_cost_options = no_hook;
-inline constexpr field_hook_fn apply_adjustment_options = no_hook;
-inline constexpr field_hook_fn apply_income_rounding_option = no_hook;
-inline constexpr field_hook_fn apply_carry_site_option = no_hook;
-inline constexpr field_hook_fn flow_options_page = no_hook;
+#include "calc/options_rules.h"
 // Page-hook and field-entry handlers. The land value ratio shown when the
 // cost page is drawn is the page-hook form of show_land_value_ratio.
 void show_land_use_on_show(int page, int section);

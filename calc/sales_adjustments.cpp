@@ -15,9 +15,20 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
+#include "entry/comparable_grids.h"
 #include "entry/entry_state.h"
 #include "entry/menus.h"
 #include "entry/page_driver.h"
+
+const std::array<sales_grid_page, 6> sales_grid_pages = [] {
+    std::array<sales_grid_page, 6> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int row = first_sales_row + static_cast<int>(i);
+        const grid_row& g = grid_table[static_cast<size_t>(row)];
+        out[i] = {row, g.menu, g.page, g.screen, g.bounds};
+    }
+    return out;
+}();
 
 const sales_grid_page* sales_page_of_row(int row) {
     for (const sales_grid_page& p : sales_grid_pages)

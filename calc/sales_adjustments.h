@@ -19,14 +19,8 @@ struct sales_grid_page {
     std::array<int, 5> bounds;  // first item of columns 1 to 4, then the end of the grid part
 };
 constexpr int first_sales_row = 8;
-constexpr std::array<sales_grid_page, 6> sales_grid_pages{{
-    {8, 0, 0, 28, {0, 9, 21, 33, 45}},
-    {9, 0, 1, 29, {0, 8, 28, 48, 68}},
-    {10, 0, 2, 30, {0, 27, 65, 103, 141}},
-    {11, 1, 0, 45, {0, 9, 21, 33, 45}},
-    {12, 1, 1, 46, {0, 8, 28, 48, 68}},
-    {13, 1, 2, 47, {0, 27, 65, 103, 141}},
-}};
+// Taken from the comparable grids' table.
+extern const std::array<sales_grid_page, 6> sales_grid_pages;
 // The grid page of a grid row, or of a menu and page; null when none.
 const sales_grid_page* sales_page_of_row(int row);
 const sales_grid_page* sales_page(int menu, int page);

@@ -20,9 +20,11 @@
 #include "common/report_file.h"
 #include "common/screen_store.h"
 #include "entry/calculator.h"
+#include "entry/comparable_grids.h"
 #include "entry/dialogs.h"
 #include "entry/draw_menu.h"
 #include "entry/drawing_import.h"
+#include "entry/extraction.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
 #include "entry/page_driver.h"
@@ -116,6 +118,8 @@ void bind_program() {
     use_draw_menu();
     use_drawing_import();
     use_options_dialogs();
+    use_comparable_grids();
+    use_extraction();
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();
     documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };

@@ -21,10 +21,13 @@ check_values() {
 
 # Two cost lines, an extra, a porch, depreciation in percent, the site
 # improvements and the site value. AH-1 item n is value 440 + n; AV-1-3 is 1028.
+# Enter skips the amounts and the empty lines, so Tab reaches an amount whose
+# text stays empty; "2" marks percent in Enter:, and Tab keeps the cursor on the
+# page on the site value (it stands alone on its row).
 run cost '"smith" Enter' \
-  'F1 H "1500" Enter "85.50" Enter Enter "800" Enter "20.25" Enter Enter*8 "5000" Enter*8 "3500" Enter
-   Enter*3 "10" Enter "4" Enter "2" Enter Enter*5 "4000" Enter "30000" Enter dump F3 Y' "F3"
-screen "$S/cost.dump" 1 | head -1 | grep -q '^AH-1-39 ' || fail "cost: the keys did not end on the indicated value"
+  'F1 H "1500" Enter "85.50" Enter "800" Enter "20.25" Enter Enter*2 Tab "5000" Enter Enter*3 Tab "3500" Enter
+   "2" Enter "10" Enter "4" Enter "2" Enter "4000" Enter "30000" Tab dump F3 Y' "F3"
+screen "$S/cost.dump" 1 | head -1 | grep -q '^AH-1-38 ' || fail "cost: the keys did not end on the site value"
 check_values <<'TABLE'
 443|      128250|line 1: 1500 x 85.50
 446|       16200|line 2: 800 x 20.25

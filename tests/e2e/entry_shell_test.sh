@@ -28,7 +28,8 @@ grep -v zunder.kept "$S/before" | diff - "$S/after" >/dev/null || fail "no repor
 make_bin selector=selector rptentry=rptentry rptprint=probe
 # BP-1 shows no field while the office defines no custom fields, so the
 # pushed F10 that opens a page at its prompt goes on through it.
-run tour '"smith" Enter' "dump PgDn*54 dump PgDn dump B dump A PgDn*34 dump PgDn dump F3"
+# PgDn on the last page of a grid goes past the grid's other sections.
+run tour '"smith" Enter' "dump PgDn*36 dump PgDn dump B dump A PgDn*22 dump PgDn dump F3"
 [ "$(screen "$S/tour.dump" 1 | grep -c 'Property address')" = 1 ] || fail "tour: first page is not AA-1"
 screen "$S/tour.dump" 2 | head -1 | grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
 screen "$S/tour.dump" 3 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"

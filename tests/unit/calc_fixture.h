@@ -11,6 +11,7 @@
 #include "calc/hook_dispatch.h"
 #include "calc/sales_adjustments.h"
 #include "common/console.h"
+#include "common/form/form_pages.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -46,8 +47,9 @@ struct fixture : Calc {
             entry.current_page = page - 1;
             entry.field_count = 200;
             load_current_page();
-            const sales_grid_page* p = shown_sales_page();
-            entry.grid_column = p ? sales_column_of(*p, 0) : 0;
+            // The column the page decoration makes current, as on entering the page.
+            const size_t at = (entry.current_menu == 0 ? 0 : menu_a_pages) + r;
+            entry.grid_column = at < form_pages().size() ? form_pages()[at].grid_column : 0;
             return;
         }
         FAIL() << "no page " << menu << section << "-" << page;
