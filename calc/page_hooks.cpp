@@ -1,6 +1,5 @@
 #include "calc/page_hooks.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,27 +11,11 @@
 #include "calc/sales_adjustments.h"
 #include "common/field_number.h"
 #include "common/screen_store.h"
+#include "entry/comparable_grids.h"
 #include "entry/entry_state.h"
 #include "entry/page_driver.h"
 
 namespace {
-
-// The grid pages of menu B and their twins in menu A (screen numbers from 1),
-// with the item count of the subject column, which menu B shows as a copy.
-struct twin_page {
-    int screen;
-    int twin;
-    int subject_items;
-};
-constexpr std::array<twin_page, 7> twin_pages{{
-    {37, 6, 11},   // listings
-    {40, 21, 6},   // rental data, pages 1 to 3
-    {41, 22, 25},
-    {42, 23, 12},
-    {45, 28, 9},   // sales comparison, pages 1 to 3
-    {46, 29, 8},
-    {47, 30, 27},
-}};
 
 constexpr int land_use_item = 37;  // inside the land-use group: no beep
 constexpr int gba_factor_item = 4;  // on the Options screen
@@ -64,16 +47,17 @@ void recalc_grid_on_show(int, int) {
 }
 
 void copy_twin_subject_column(int, int) {
-    const int screen = shown_screen();
-    const twin_page* found = nullptr;
-    for (const twin_page& t : twin_pages)
-        if (t.screen == screen) found = &t;
-    if (!found || found->subject_items == 0) return;
-    const uint8_t list[] = {static_cast<uint8_t>(found->twin), static_cast<uint8_t>(found->screen), 0};
+    const int row = current_grid_row();
+    if (row < 0) return;
+    // Menu B's subject column is the display-only copy of menu A's.
+    const grid_row& g = grid_table[static_cast<size_t>(row)];
+    const int n = g.bounds[1];
+    if (g.menu != 1 || n == 0) return;
+    const uint8_t list[] = {static_cast<uint8_t>(g.twin), static_cast<uint8_t>(g.screen), 0};
     load_screens(list);
-    for (int i = 1; i <= found->subject_items; ++i) {
-        field_item& f = form_field(found->screen, i);
-        set_field_text(f, field_text(form_field(found->twin, i)));
+    for (int i = 1; i <= n; ++i) {
+        field_item& f = form_field(g.screen, i);
+        set_field_text(f, field_text(form_field(g.twin, i)));
         redisplay_field(f);
     }
     load_current_page();

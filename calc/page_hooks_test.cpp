@@ -121,7 +121,7 @@ TEST_F(PageHooks, LandUseTotalOnShow) {
     put(ab1, 38, "40");
     put(ab1, 39, "20");
     show('A', 'B', 1);
-    EXPECT_NE(screen_text(24, 30, 10).find("120"), std::string::npos);
+    EXPECT_NE(screen_text(24, 30, 20).find("Land Use = 120%"), std::string::npos);
     EXPECT_EQ(bell.bells, 0);
 }
 
