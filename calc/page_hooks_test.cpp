@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/calc_test_fixture.h"
 #include "calc/pending_hooks.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int ab1 = 3, ac1 = 6, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
+constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
 
 std::string screen_text(int row, int col, int n) {
     std::string s;
@@ -123,6 +124,23 @@ TEST_F(PageHooks, LandUseTotalOnShow) {
     show('A', 'B', 1);
     EXPECT_NE(screen_text(24, 30, 20).find("Land Use = 120%"), std::string::npos);
     EXPECT_EQ(bell.bells, 0);
+}
+
+TEST_F(PageHooks, RatingRowsMarkedFairOrPoorHighlighted) {
+    stand_on('A', 'B', 2, 0);
+    const field_item* list = entry.pages[entry.page_row].fields;
+    std::vector<int> heads;
+    for (int i = 0; !list[i].is_end(); ++i)
+        if (list[i].kind() == kind_rating && list[i].layout == 3 && list[i].prompt && *list[i].prompt) heads.push_back(i);
+    ASSERT_GE(heads.size(), 3u);
+    put(ab2, heads[0] + 4, "X");  // Poor
+    put(ab2, heads[1] + 1, "X");  // Good
+    put(ab2, heads[2] + 2, "X");  // Average
+    show('A', 'B', 2);
+    auto attr = [&](int i) { return video::at(list[i].prompt_row, list[i].prompt_col).attr; };
+    EXPECT_EQ(attr(heads[0]), 0x10 + 9);
+    EXPECT_NE(attr(heads[1]), 0x10 + 9);
+    EXPECT_NE(attr(heads[2]), 0x10 + 9);
 }
 
 }  // namespace
