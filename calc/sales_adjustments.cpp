@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/field_values.h"
+#include "calc/form_fields.h"
 #include "calc/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
@@ -61,7 +62,7 @@ int sales_column_of(const sales_grid_page& p, int item) {
     return 0;
 }
 
-field_item& screen_field(int screen, int item) { return load_table[screen - 1].fields[item]; }
+field_item& screen_field(int screen, int item) { return form_field(screen, item + 1); }
 
 void make_resident(std::initializer_list<int> screens) {
     std::vector<uint8_t> list;
