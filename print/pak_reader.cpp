@@ -138,6 +138,14 @@ void print_to_screen(const std::string& text) {
 
 }  // namespace
 
+namespace {
+// A fatal message ends the reading: the file is not left open behind it.
+void close_open_file() {
+    if (pak_io.open_file) std::fclose(pak_io.open_file);
+    pak_io.open_file = nullptr;
+}
+}  // namespace
+
 const char* errmsg_text(int code) {
     static const char* const texts[] = {
         nullptr,
@@ -173,11 +181,13 @@ void errmsg(int code, const std::string& file) {
     const char* text = errmsg_text(code);
     if (!text) {
         pak_io.last_error = "errmsg()";
+        close_open_file();
         error("errmsg()");
     }
     char buf[message_max + 1];
     std::snprintf(buf, sizeof buf, "%s. {L%d [%s]}", text, pak_io.line_counter, file.c_str());
     pak_io.last_error = buf;
+    close_open_file();
     error("%s", buf);
 }
 
@@ -198,12 +208,16 @@ void pak_errmsg(int code, const std::string& file) {
 std::FILE* open_pak_file(const std::string& dos_name) {
     dos::resolved r;
     if (dos::resolve(dos_name, r) != 0 || !r.device.empty() || r.host.empty()) return nullptr;
-    return std::fopen(r.host.c_str(), "rb");
+    if (pak_io.open_file) std::fclose(pak_io.open_file);
+    pak_io.open_file = std::fopen(r.host.c_str(), "rb");
+    return pak_io.open_file;
 }
 
 void closefile(std::FILE* f, const std::string& name) {
+    if (f == pak_io.open_file) pak_io.open_file = nullptr;
     if (f && std::fclose(f) != 0) warning("closefile() error [%s]\n", name.c_str());
 }
+
 
 void read_line_modifiers(std::string& line, const std::string& name) {
     pak_io.modifier = false;

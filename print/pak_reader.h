@@ -49,6 +49,8 @@ struct pak_reader_state {
     bool check_modifier_range = true;
     // The text of the last fatal reader message, as the error box shows it.
     std::string last_error;
+    // The file being read, closed when a fatal message ends the reading.
+    std::FILE* open_file = nullptr;
 };
 extern pak_reader_state pak_io;
 
