@@ -92,6 +92,38 @@ TEST_F(Flow, EnterAndPrintGroupsKeepExactlyOneMark) {
     }
 }
 
+TEST_F(Flow, GroupsARuleRedrawsKeepTheTextsBetweenTheirBoxes) {
+    struct {
+        char section;
+        int page, left;
+        const char* text;
+        int next_item;
+        std::vector<std::pair<int, const char*>> preset;
+        int head, members;
+    } cases[] = {
+        {'H', 1, 24, "", 26, {}, 24, 1},                       // Enter: back to its first box
+        {'H', 1, 26, "X", 29, {{27, "X"}, {28, "X"}}, 26, 2},  // Print: likewise
+        {'F', 4, 37, "", 38, {{38, "X"}, {40, "X"}}, 38, 1},   // no cars: Garage emptied
+        {'F', 4, 37, "", 38, {{38, "X"}, {40, "X"}}, 40, 1},   // and Attached
+    };
+    for (const auto& c : cases) {
+        open('A', c.section, c.page, c.section == 'H' ? 39 : 45);
+        for (const auto& [i, t] : c.preset) put(screen, i, t);
+        const field_item& head = fld(screen, c.head);
+        for (int col = 0; col < video::cols; ++col) video::poke(head.value_row, col, '.', 7);
+        go(c.left, c.text, c.next_item);
+        // From the head's box to the last member's: the boxes, and the dots between them.
+        const int from = head.value_col, to = fld(screen, c.head + c.members).value_col;
+        std::string expected(static_cast<size_t>(to - from + 1), '.');
+        for (int k = 0; k <= c.members; ++k) {
+            const std::string mark = v(c.head + k);
+            expected[static_cast<size_t>(fld(screen, c.head + k).value_col - from)] = mark.empty() ? '_' : mark[0];
+        }
+        const std::string shown = row_text(head.value_row, from, expected.size());
+        EXPECT_EQ(shown, expected) << c.section << " head " << c.head;
+    }
+}
+
 TEST_F(Flow, NInTheFirstPriceMakesTheCostApproachNotApplicable) {
     open('A', 'H', 1, 39);
     EXPECT_EQ(go(1, "1500", 2), 2);

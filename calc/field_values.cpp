@@ -11,6 +11,7 @@
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
+#include "entry/choice_fields.h"
 #include "entry/entry_state.h"
 
 namespace {
@@ -68,6 +69,13 @@ void display_text(int row, int column, const char* text, int colour) {
 
 void redisplay_field(const field_item& f) {
     if (!display_switch) return;
+    switch (static_cast<int>(f.kind())) {
+        case kind_check: case kind_choice: case kind_rating: case kind_member: case kind_pick: case 12:
+            // Boxes only: the labels between a group's boxes stay on the page.
+            draw_mark_field(&f, 0);
+            return;
+        default: break;
+    }
     set_text_position(f.value_row, f.value_col);
     put_char_run(f.length, '_', f.colour());
     if (f.value) put_text_max(f.value_row, f.value_col, f.value, f.colour() == 6 ? 7 : f.colour(), f.length);

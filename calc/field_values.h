@@ -14,6 +14,9 @@ double round_to_step(double value, double step);
 void set_field_display(bool on);
 bool field_display_on();
 void display_text(int row, int column, const char* text, int colour);
+// Draws a field's value again as the page shows it; a marked field (a check
+// box, a group's head or member) draws only its boxes. f lies in its screen's
+// field list, where a head's members follow it.
 void redisplay_field(const field_item& f);
 
 void set_field_text(field_item& f, const char* text);

@@ -63,6 +63,10 @@ void copy_twin_subject_column(int, int) {
     load_current_page();
 }
 
+// As a page hook the first argument is the page index, 0 on the cost
+// approach page, so the ratio is always shown.
+void show_land_value_ratio_on_show(int page, int) { show_land_value_ratio(page, hook_key::none); }
+
 int show_gba_factor_label(int field, int) {
     const field_item* list = load_table[sales_grid_pages[1].screen - 1].fields;
     if (field < 0 || field >= screen_item_count(sales_grid_pages[1].screen)) return field;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
+constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ah1 = 19, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
 
 std::string screen_text(int row, int col, int n) {
     std::string s;
@@ -124,6 +124,24 @@ TEST_F(PageHooks, LandUseTotalOnShow) {
     show('A', 'B', 1);
     EXPECT_NE(screen_text(24, 30, 20).find("Land Use = 120%"), std::string::npos);
     EXPECT_EQ(bell.bells, 0);
+}
+
+TEST_F(PageHooks, CostPageOpensWithItsLandToValueRatio) {
+    struct {
+        const char *site, *indicated, *shown;
+    } cases[] = {
+        {"30000", "120000", " Land to Value Ratio: 25.00% "},
+        {"45000", "90000", " Land to Value Ratio: 50.00% "},
+        {"30000", "", " Land to Value Ratio:  0.00% "},  // no indicated value yet
+    };
+    for (const auto& c : cases) {
+        put(ah1, 38, c.site);
+        put(ah1, 39, c.indicated);
+        for (int col = 0; col < video::cols; ++col) video::poke(23, col, ' ', 7);
+        show('A', 'H', 1);
+        EXPECT_EQ(screen_text(23, 26, 29), c.shown) << c.site << " of " << c.indicated;
+        EXPECT_EQ(video::at(23, 26).attr, 0x10 + 9);
+    }
 }
 
 TEST_F(PageHooks, RatingRowsMarkedFairOrPoorHighlighted) {

@@ -1,6 +1,5 @@
-// Handlers of the hook tables whose rules are not written yet. Each runs as
-// no_hook (no_page_hook) until its rule's code replaces the line here with a
-// declaration of the real function.
+// Every handler that the hook tables name, declared in one place for the
+// tables and for the code that calls handlers directly.
 #pragma once
 #include "calc/hook_tables.h"
 
@@ -21,15 +20,8 @@ int select_grid_column(int next_field, int key);
 #include "calc/field_flow.h"
 // The Options screen.
 #include "calc/options_rules.h"
-// Page-hook and field-entry handlers. The land value ratio shown when the
-// cost page is drawn is the page-hook form of show_land_value_ratio.
-void show_land_use_on_show(int page, int section);
-void highlight_rating_rows(int page, int section);
-void recalc_grid_on_show(int page, int section);
-void copy_twin_subject_column(int page, int section);
-inline constexpr page_hook_fn show_land_value_ratio_on_show = no_page_hook;
-int show_gba_factor_label(int field, int key);
-int preview_gba_difference(int field, int key);
+// Page-hook and field-entry handlers.
+#include "calc/page_hooks.h"
 // Cost approach, sales adjustments, GBA adjustment and price ratios.
 int recalc_cost_approach(int next_field, int key);
 int recalc_sales_adjustments(int next_field, int key);

@@ -60,7 +60,7 @@ TEST_F(RoomList, UnitsOfALineRecomputeEveryTotalAndCarryThem) {
     EXPECT_EQ(get(6, 6), " 3");
     EXPECT_EQ(get(6, 7), "13");
     EXPECT_EQ(get(6, 8), " 5");
-    EXPECT_EQ(get(6, 9), "3.5");
+    EXPECT_EQ(get(6, 9), "3.5+");
     EXPECT_EQ(get(6, 4), "2500 Sq.Ft.");
     // the sales grid and the cost approach
     EXPECT_EQ(get(29, 8), "    2500");
@@ -126,6 +126,24 @@ TEST_F(RoomList, UnchangedFieldDoesNothing) {
     EXPECT_EQ(get(13, 57), "");
     EXPECT_EQ(get(6, 6), "");
     EXPECT_EQ(get(30, 1), "");
+}
+
+TEST_F(RoomList, BathTotalReachesTheListingsWhole) {
+    struct {
+        const char *units_1, *baths_1, *units_2, *baths_2, *listed;
+    } cases[] = {
+        {"1", "1.75", "", "", "1.75"},
+        {"1", "3.25+", "", "", "3.25+"},
+        {"1", "3.5+", "", "", "3.5+"},
+        {"4", "2.25", "1", "1.75", "10.25+"},  // the widest total text
+    };
+    for (const auto& c : cases) {
+        set(13, at(1, 1), c.units_1);
+        set(13, at(2, 1), c.units_2);
+        set(13, at(2, 10), c.baths_2);
+        leave(13, at(1, 10), c.baths_1);
+        EXPECT_EQ(get(6, 9), c.listed) << c.baths_1;
+    }
 }
 
 TEST_F(RoomList, BathTextTooWideForTheGridsIsStarred) {

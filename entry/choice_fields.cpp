@@ -109,6 +109,25 @@ int mark_alone(field_item* list, int field, int n, int k, char mark) {
 
 }  // namespace
 
+int draw_mark_field(const field_item* list, int field) {
+    const field_item& f = list[field];
+    if (f.value && f.value[0]) put_text(f.value_row, f.value_col, f.value, 7);
+    else put_char_at(f.value_row, f.value_col, '_', 6);
+    const int kind = f.kind();
+    if (kind != kind_choice && kind != kind_rating && kind != kind_pick) return 0;
+    int n = 0;
+    while (n < f.layout && !list[field + 1 + n].is_end() && list[field + 1 + n].kind() == kind_member) ++n;
+    if (kind != kind_pick && f.value && std::strlen(f.value) > 1) {
+        if (n == 0) return 0;
+        const int end = list[field + n].value_col;
+        for (int c = f.value_col + static_cast<int>(std::strlen(f.value)); c <= end && c < 80; ++c)
+            put_char_at(f.value_row, c, '_', 6);
+        return n;
+    }
+    for (int k = 1; k <= n; ++k) draw_position(list[field + k]);
+    return n;
+}
+
 void edit_other_text(field_item& head) {
     const text_layout_row& layout = one_row_layout(head.length, head.value_row, head.value_col);
     draw_text_underscores(layout, 0);

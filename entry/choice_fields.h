@@ -20,3 +20,9 @@ extern const char shifted_position_keys[];
 int edit_choice_field(field_item* list, text_layout_row* layouts, int field, int key, int n);
 // Edits a rating head's "other" text in place.
 void edit_other_text(field_item& head);
+// Draws a marked field of the list (a check box, a group head or member, a
+// kind-12 field) as the page shows it: each box its mark in colour 7 or "_" in
+// colour 6. A head draws its members' boxes too, or its "other" text with "_"
+// up to the group's last box; the texts between the boxes are left alone.
+// Returns the number of members drawn with the head.
+int draw_mark_field(const field_item* list, int field);

@@ -105,12 +105,6 @@ void show_prompt(const field_item& f, int colour) {
     if (f.prompt && *f.prompt) put_text(f.prompt_row, f.prompt_col, f.prompt, colour);
 }
 
-// Drawing a mark field: "_" in colour 6 when empty, else its value in colour 7.
-void draw_mark(const field_item& f) {
-    if (f.value && f.value[0]) put_text(f.value_row, f.value_col, f.value, 7);
-    else put_char_at(f.value_row, f.value_col, '_', 6);
-}
-
 void draw_field(field_item* list, int i, text_layout_row* layouts, int& skip_members) {
     field_item& f = list[i];
     const int kind = f.kind();
@@ -128,16 +122,7 @@ void draw_field(field_item* list, int i, text_layout_row* layouts, int& skip_mem
             --skip_members;
             return;
         }
-        draw_mark(f);
-        if ((kind == kind_choice || kind == kind_rating) && f.value && std::strlen(f.value) > 1) {
-            const int n = members_after(list, i);
-            if (n > 0) {
-                const int end = list[i + n].value_col;
-                const int from = f.value_col + static_cast<int>(std::strlen(f.value));
-                for (int c = from; c <= end && c < 80; ++c) put_char_at(f.value_row, c, '_', 6);
-                skip_members = n;
-            }
-        }
+        skip_members = draw_mark_field(list, i);
         return;
     }
     if (kind == kind_computed || kind == kind_display) {

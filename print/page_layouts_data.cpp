@@ -170,8 +170,8 @@ const FFIELD page_1_fields[] = {
     R( 43,   2,  13,   0,   6,   5),  // 6-5 Data source
     R( 44,   2,   3,   0,   6,   6),  // 6-6 Unit breakdown: total units
     R( 44,   5,   6,   0,   6,   7),  // 6-7 Unit breakdown: total rooms
-    R( 44,   9,  10,   0,   6,   8),  // 6-8 Unit breakdown: bedrooms
-    R( 44,  13,  15,   0,   6,   9),  // 6-9 Unit breakdown: baths
+    R( 44,   8,   9,   0,   6,   8),  // 6-8 Unit breakdown: bedrooms
+    R( 44,  11,  16,   0,   6,   9),  // 6-9 Unit breakdown: baths
     R( 45,   2,   5,   0,   6,  10),  // 6-10 Approximate year built
     R( 46,   2,   5,   0,   6,  11),  // 6-11 Days on market
     R( 38,  17,  36,   0,   6,  12),  // 6-12 Address
@@ -1186,8 +1186,8 @@ const FFIELD page_5_fields[] = {
     R(  9,   2,  13,   0,  37,   5),  // 37-5 Data source
     R( 10,   2,   3,   0,  37,   6),  // 37-6 Unit breakdown: total units
     R( 10,   5,   6,   0,  37,   7),  // 37-7 Unit breakdown: total rooms
-    R( 10,   9,  10,   0,  37,   8),  // 37-8 Unit breakdown: bedrooms
-    R( 10,  13,  15,   0,  37,   9),  // 37-9 Unit breakdown: baths
+    R( 10,   8,   9,   0,  37,   8),  // 37-8 Unit breakdown: bedrooms
+    R( 10,  11,  16,   0,  37,   9),  // 37-9 Unit breakdown: baths
     R( 11,   2,   5,   0,  37,  10),  // 37-10 Approximate year built
     R( 12,   2,   5,   0,  37,  11),  // 37-11 Days on market
     R(  4,  17,  36,   0,  37,  12),  // 37-12 Address

@@ -7,7 +7,7 @@ namespace {
 constexpr page_divider ab1_dividers[] = {{4,60,0,16}, {11,0,1,79}, {11,40,0,9}};
 constexpr page_divider ab2_dividers[] = {{19,0,1,79}, {3,29,0,17}, {11,0,1,29}};
 constexpr page_box ac1_boxes[] = {{8,0,20,79}};
-constexpr page_divider ac1_dividers[] = {{8,13,0,13}, {8,35,0,13}, {8,57,0,13}, {10,0,1,79}};
+constexpr page_divider ac1_dividers[] = {{8,16,0,13}, {8,37,0,13}, {8,58,0,13}, {10,0,1,79}};
 constexpr page_divider ae1_dividers[] = {{13,0,1,79}, {13,31,0,8}};
 constexpr page_divider af1_dividers[] = {{12,0,1,79}, {1,36,0,23}};
 constexpr page_divider af3_dividers[] = {{10,0,1,79}};

@@ -45,17 +45,18 @@ constexpr field_item GBA_FIELD(field_kind kind, int row, int col, int length, in
 }
 
 // ---------------------------------------------------------------------------
-// Comparable listings (screens 6 and 37): subject in columns 1-12, comparables
-// at 14, 36 and 58, 21 columns each; grid box rows 8-20.
+// Comparable listings (screens 6 and 37): subject in columns 1-15 (its bath
+// cell holds the room list's longest bath total, six characters), comparables
+// at 17, 38 and 59, 20 columns each; grid box rows 8-20.
 
 constexpr page_frame listings_frame = {1, 0, 20, 79};
 
 #define LISTINGS_COMP_LABELS(c) GL(14, (c), "U"), GL(14, (c) + 3, "F"), GL(14, (c) + 6, "$")
 
 #define LISTINGS_LABELS(title, subtitle, a, b, c)                                                          \
-    GT(2, title), GT(3, subtitle), GL(4, 2, "Subject property:"), GL(9, 3, "SUBJECT"), COMP_HEADER(9, 16, a), \
-        COMP_HEADER(9, 38, b), COMP_HEADER(9, 60, c), GL(11, 1, "Address"), GL(13, 1, "Proximity"),          \
-        GL(14, 1, "$"), LISTINGS_COMP_LABELS(14), LISTINGS_COMP_LABELS(36), LISTINGS_COMP_LABELS(58)
+    GT(2, title), GT(3, subtitle), GL(4, 2, "Subject property:"), GL(9, 5, "SUBJECT"), COMP_HEADER(9, 19, a), \
+        COMP_HEADER(9, 40, b), COMP_HEADER(9, 61, c), GL(11, 1, "Address"), GL(13, 1, "Proximity"),          \
+        GL(14, 1, "$"), LISTINGS_COMP_LABELS(17), LISTINGS_COMP_LABELS(38), LISTINGS_COMP_LABELS(59)
 
 // items 1-11
 #define LISTINGS_SUBJECT(T, N, C)                                         \
@@ -67,7 +68,7 @@ constexpr page_frame listings_frame = {1, 0, 20, 79};
     G("*** Unit breakdown: total units ***", N, 17, 1, 2, C),             \
     G("*** Unit breakdown: total rooms ***", N, 17, 4, 2, C),             \
     G("*** Unit breakdown: bedrooms ***", N, 17, 7, 2, C),                \
-    G("*** Unit breakdown: baths ***", T, 17, 10, 3, C),                  \
+    G("*** Unit breakdown: baths ***", T, 17, 10, 6, C),                  \
     G("*** Approximate year built ***", T, 18, 1, 4, C),                  \
     G("*** Days on market ***", N, 19, 1, 4, C)
 
@@ -88,7 +89,7 @@ constexpr page_frame listings_frame = {1, 0, 20, 79};
     G("*** Approximate year built ***", TXT, 18, (c), 4),                           \
     G("*** Days on market ***", NUM, 19, (c), 4)
 
-#define LISTINGS_FIELDS(T, N, C) LISTINGS_SUBJECT(T, N, C), LISTINGS_COMP(14), LISTINGS_COMP(36), LISTINGS_COMP(58)
+#define LISTINGS_FIELDS(T, N, C) LISTINGS_SUBJECT(T, N, C), LISTINGS_COMP(17), LISTINGS_COMP(38), LISTINGS_COMP(59)
 
 // ---------------------------------------------------------------------------
 // Rental data and sales comparison: subject in columns 1-14, comparables at

@@ -138,7 +138,7 @@ const named_field named[] = {
     {6, 2, kind_text, 20, 0, nullptr},          // AC-1-2 <- AA-1-3
     {6, 3, kind_number, 10, 0, nullptr},        // subject listing price
     {6, 4, kind_text, 12, 0, nullptr},          // "2400 Sq.Ft."
-    {6, 9, kind_text, 3, 0, nullptr},           // baths text
+    {6, 9, kind_text, 6, 0, nullptr},           // baths text, the room list's longest
     {21, 1, kind_text, 24, 0, nullptr},         // AI-1-1
     {21, 2, kind_text, 24, 0, nullptr},         // AI-1-2
     {22, 10, kind_number, 2, 0, nullptr},       // unit line 1: rooms
