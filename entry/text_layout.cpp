@@ -63,7 +63,7 @@ bool stopped_at_length(const text_caret& c) { return at_end_mark(c) && tf.length
 // After the character at the caret's index was shown: the field ends when
 // that was the last character it stores.
 void stop_after_last_stored(text_caret& c) {
-    if (!at_end_mark(c) && c.index + 1 >= tf.field_length) stop_at_length(c, c.index + 1);
+    if (!at_end_mark(c) && tf.field_length > 0 && c.index + 1 >= tf.field_length) stop_at_length(c, c.index + 1);
 }
 
 // The field's last row: the second row of the last pair, or its first row when it has none.
@@ -416,7 +416,7 @@ int show_text_char(int* complete, int full) {
     if (i < 0 || i >= text_buffer_size) return 0;
     const char ch = tf.text_buffer[static_cast<size_t>(i)];
     if (ch == 0) return 0;
-    if (i >= tf.field_length) {
+    if (tf.field_length > 0 && i >= tf.field_length) {
         stop_at_length(c, i);
         return 0;
     }
