@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "calc/expression.h"
@@ -43,8 +44,11 @@ void draw_window() {
 
 void show_total(const char* input, char (&total)[total_width + 1]) {
     const double value = evaluate_expression(input);
+    const int decimals = calculator_decimals(input);
     number_style.sign_given = number_style.thousands = number_style.no_pad = false;
-    format_field_number(value, total, total_width, static_cast<uint8_t>(calculator_decimals(input) << 4), 0);
+    // A total of 0 shows 0, never the office's zero text for fields.
+    if (value == 0.0) std::snprintf(total, sizeof total, "%*.*f", total_width, decimals, 0.0);
+    else format_field_number(value, total, total_width, static_cast<uint8_t>(decimals << 4), 0);
     put_text(total_row, total_col, "__________", 8);
     put_text(total_row, total_col, total, 8);
 }

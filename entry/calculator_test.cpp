@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/hook_dispatch.h"
+#include "common/field_number.h"
 #include "common/loader_block.h"
 #include "entry/entry_state.h"
 #include "entry/page_engine.h"
@@ -29,7 +30,13 @@ struct Calculator : text_tests::TextField {
     std::string total() { return cells(10, 25, 10); }
 };
 
+// With the office's zero texts bound (style 0 blank, as shipped): they are
+// for fields, and a total of 0 still shows 0.
 TEST_F(Calculator, TotalsAndTheirDecimals) {
+    std::array<uint8_t, 64> zero_rows{};
+    zero_rows.fill(' ');
+    std::memcpy(zero_rows.data() + 16, "NONE", 4);
+    bind_zero_texts(zero_rows.data());
     struct row {
         const char* input;
         const char* total;   // the total without leading blanks
@@ -42,6 +49,8 @@ TEST_F(Calculator, TotalsAndTheirDecimals) {
         {"1.123456789", "1.12345679"},   // nine decimals typed, eight shown
         {"2.50+.5", "3.00"},
         {"", "0"},
+        {"5-5", "0"},
+        {"1.5-1.5", "0.0"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.input);
@@ -53,6 +62,7 @@ TEST_F(Calculator, TotalsAndTheirDecimals) {
         EXPECT_EQ(text(), r.total);
         EXPECT_EQ(caret, static_cast<int>(std::strlen(r.total)));
     }
+    bind_zero_texts(nullptr);
 }
 
 TEST_F(Calculator, DecimalsComeFromTheInputTextAlone) {

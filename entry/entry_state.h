@@ -40,6 +40,7 @@ struct entry_program_state {
     int resume_page = 0;
     int resume_field = no_place;
     int arrival_field = no_place;
+    bool arrival_prompt = false;   // the page opens at its end-of-page prompt (an F10 is queued for it)
     bool resume_pending = false;
     bool save_on_exit = true;
     uint8_t autosave_countdown = 0;

@@ -474,7 +474,7 @@ bool gba_option_set() {
 
 }  // namespace
 
-extraction_calls extraction_steps{auto_gba_adjustment};
+extraction_calls extraction_steps{auto_gba_adjustment, recalc_sales_adjustments};
 
 void extract_comp() {
     const int shown = current_screen_number();
@@ -519,15 +519,20 @@ void extract_comp() {
             if (g->screen == shown) draw_value(fields, item);
         }
     }
-    // the adjustments follow what was copied, also when a later page failed
-    if (current->kind == sales_grid && extraction_steps.auto_gba_adjustment && gba_option_set()) {
+    // The adjustments and their totals follow what was copied, also when a
+    // later page failed: each extracted sales column is recomputed, so the
+    // report saved next holds them, whatever the GBA option.
+    if (current->kind == sales_grid) {
+        const bool gba = extraction_steps.auto_gba_adjustment && gba_option_set();
         const int kept = entry.grid_column;
         for (int menu : {0, 1}) {
             if (!whole && menu != current->menu) continue;
             for (int column = 2; column <= 4; ++column) {
                 if (!whole && column != kept) continue;
                 entry.grid_column = column;
-                extraction_steps.auto_gba_adjustment(gba_rows[menu], recalculate);
+                if (gba) extraction_steps.auto_gba_adjustment(gba_rows[menu], recalculate);
+                if (extraction_steps.recalc_sales_adjustments)
+                    extraction_steps.recalc_sales_adjustments(gba_rows[menu], recalculate);
             }
         }
         entry.grid_column = kept;

@@ -55,9 +55,10 @@ void extract_section();
 // subject column every comparable of the grid in both menus.
 void extract_comp();
 
-// The form rule the comparable copy reruns (a test may watch it).
+// The form rules the comparable copy reruns (a test may watch them).
 struct extraction_calls {
     int (*auto_gba_adjustment)(int grid_row, int key);
+    int (*recalc_sales_adjustments)(int grid_row, int key);
 };
 extern extraction_calls extraction_steps;
 // Alt-X in the section editor: the same section of another report inserted at

@@ -147,6 +147,8 @@ int page_loop(int section, int single_section, int menu_mark) {
         entry.current_page = 0;
     }
     int last_key = 0;
+    // The field a cleared grid column reopens at, kept over the page's own arrival field.
+    int zap_arrival = no_place;
     // The bound is tested before the row is read.
     while (valid_menu(entry.current_menu) && entry.page_row < count_pages() && row_in_menu(entry.page_row) &&
            !stops_loop(last_key)) {
@@ -164,6 +166,10 @@ int page_loop(int section, int single_section, int menu_mark) {
         if (last_key == leave_backward && left_grid) target = entry.field_count;
         entry.grid_column = 0;
         page_extras(entry.page_row);
+        if (zap_arrival != no_place) {
+            entry.arrival_field = zap_arrival;
+            zap_arrival = no_place;
+        }
         if (page_engine.draw_page) page_engine.draw_page(row.labels, row.fields, row.layouts);
         page_drawn_hook(entry.page_row);
         if (last_key == leave_backward) {
@@ -174,7 +180,8 @@ int page_loop(int section, int single_section, int menu_mark) {
                 entry.arrival_field = entry.field_count;
             }
         }
-        if (last_key == key::esc || last_key == key::pgup || last_key == key::pgdn) {
+        entry.arrival_prompt = last_key == key::esc || last_key == key::pgup || last_key == key::pgdn;
+        if (entry.arrival_prompt) {
             put_text(0, 0, "        ", 4);
             screen_printf(0, 0, 4, "%c%c-%d-%c", entry.menu_letter, entry.current_section, entry.current_page + 1, '1');
             push_key(key::f10);
@@ -184,6 +191,7 @@ int page_loop(int section, int single_section, int menu_mark) {
         if (last_key == key_alt_z) {
             if (entry.grid_column) {
                 if (page_engine.clear_comp_column) page_engine.clear_comp_column();
+                zap_arrival = entry.arrival_field;
             } else {
                 blank_page(row.fields);
             }

@@ -307,6 +307,7 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
     entry.current_field = no_place;
     page_state.page_active = true;
     int key = 0;
+    bool arrival = false;
 
     while (field != -1) {
         field = skip_forward(list, std::clamp(field, 0, items));
@@ -319,6 +320,13 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
         bool redraw = false;
         if (list[field].is_end()) {
             entry.current_field = field;
+            // A page without fields opened at its prompt: the queued F10 is the
+            // prompt's key, and the prompt waits for the user's.
+            if (entry.arrival_prompt && peek_pushed_key() == key::f10) {
+                key = get_key();
+                arrival = true;
+            }
+            entry.arrival_prompt = false;
         } else {
             field_item& f = list[field];
             const int kind = f.kind();
@@ -346,6 +354,10 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
                     set_cursor(f.value_row, f.value_col);
                 }
                 key = get_key();
+                // The F10 queued for a page opened at its prompt is no key of the
+                // field: the field's rules do not see it.
+                arrival = entry.arrival_prompt && key == key::f10;
+                entry.arrival_prompt = false;
                 if (!keeps_documents_status(key) && page_steps.clear_documents_status) page_steps.clear_documents_status();
                 const bool marks = is_mark_kind(kind);
                 auto choice = [&](int k) {
@@ -448,7 +460,8 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
                 show_prompt(f, 4);
             }
         }
-        next = run_field_exit_hooks(next, key);
+        if (!arrival) next = run_field_exit_hooks(next, key);
+        arrival = false;
         if (next == -2) {
             next = -1;
             key = backward_key;

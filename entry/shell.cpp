@@ -262,7 +262,9 @@ int main_loop(int start) {
     while (!is_leaving(start) && !is_leaving(key_now)) {
         entry.position_menu = entry.current_menu;
         set_editing_report(true);
-        key_now = in_menu ? key::shift_f1 : page_loop(start, 0, 0);
+        // A report without a place to resume opens in the main menu of its
+        // menu, where the first section letter opens the page.
+        key_now = in_menu ? key::f1 : page_loop(start, 0, 0);
         entry.resume_page = 0;
         bool restart = false;
         if (key_now == key::f1 || key_now == key::shift_f1) {
@@ -292,7 +294,9 @@ int main_loop(int start) {
                     entry.resume_field = 0;
                     entry.resume_page = 0;
                     key_now = page_loop(key_now, 0, 1);
-                    if (key_now != key::f3 && key_now != key::f4 && key_now != key::alt_p) continue;
+                    // Alt-M leaves a grid page for the listing import, however the page was reached.
+                    if (key_now != key::f3 && key_now != key::f4 && key_now != key::alt_p && key_now != key::alt_m)
+                        continue;
                 }
                 entry.arrival_field = no_place;
                 entry.resume_field = kept_field;

@@ -171,7 +171,8 @@ void type_normally(char c) {
                                  : overwrite_char(c, tf.text_buffer.data(), index);
     if (!ok) return;
     int complete = 1;
-    if (show_text_char(&complete, 0)) ++tf.caret.index;
+    // A character past what the field stores is kept in the text, not shown.
+    if (show_text_char(&complete, 0) || at_end_mark()) ++tf.caret.index;
     redisplay_text(0);
 }
 

@@ -14,9 +14,12 @@ text_field_state text_field;
 namespace {
 
 constexpr int colour_text = 7, colour_empty = 6, colour_cleared = 11, colour_scrap = 5, colour_past = 9;
-// A word running on in a field of one pair is broken at the screen's edge,
-// leaving the last column for its hyphen.
-constexpr int screen_edge = video::cols - 1;
+// The page frame stands in the screen's last column, so a field's cells
+// (words running on, hyphens, blanked cells) end one column before it.
+constexpr int last_inner_col = video::cols - 2;
+// A word running on over a first row's edge in a field of one pair is broken
+// there, leaving the frame's inner column for its hyphen.
+constexpr int screen_edge = last_inner_col;
 
 text_field_state& tf = text_field;
 
@@ -42,6 +45,26 @@ void enter_pair(text_caret& c, int p) {
 }
 
 bool at_end_mark(const text_caret& c) { return c.pair >= tf.pair_count; }
+
+// The caret onto the end mark after the field's last cell.
+void mark_end(text_caret& c) {
+    c.pair = tf.pair_count;
+    tf.length_stop.pair = -1;
+}
+// The field holds no more than its length: the character at `index` and those
+// after it are not shown. The caret goes onto the end mark, its cell kept.
+void stop_at_length(text_caret& c, int index) {
+    tf.length_stop = c;
+    tf.length_stop.index = index;
+    c.pair = tf.pair_count;
+    tf.shown_end = index;
+}
+bool stopped_at_length(const text_caret& c) { return at_end_mark(c) && tf.length_stop.pair >= 0; }
+// After the character at the caret's index was shown: the field ends when
+// that was the last character it stores.
+void stop_after_last_stored(text_caret& c) {
+    if (!at_end_mark(c) && tf.field_length > 0 && c.index + 1 >= tf.field_length) stop_at_length(c, c.index + 1);
+}
 
 // The field's last row: the second row of the last pair, or its first row when it has none.
 int last_row_is_second() { return tf.row_segments[static_cast<size_t>(tf.pair_count - 1)].second_width > 0; }
@@ -94,7 +117,7 @@ void end_first_row(row_segment& s, int d, char shown) {
     tf.caret.row = s.second_row;
     tf.caret.col = s.second_column;
     if (s.second_width == 0) {   // a pair with a first row only: on to the next pair
-        if (tf.caret.pair + 1 >= tf.pair_count) tf.caret.pair = tf.pair_count;
+        if (tf.caret.pair + 1 >= tf.pair_count) mark_end(tf.caret);
         else enter_pair(tf.caret, tf.caret.pair + 1);
     }
 }
@@ -107,7 +130,7 @@ int put_walk_char(char ch, int colour) {
     const bool last = on_last_row(tf.caret) && tf.caret.col >= last_cell_col();
     ++tf.caret.col;
     if (last) {
-        tf.caret.pair = tf.pair_count;
+        mark_end(tf.caret);
         return 0;
     }
     return 1;
@@ -145,7 +168,7 @@ void move_word_down(int i, bool whole_row_ends) {
     // End as last drawn: with overrun_drawn and the old shift.
     const int drawn_end = s.second_column + s.second_width - s.overrun_drawn + s.second_shift;
     s.second_shift = static_cast<int16_t>(column - s.second_column - s.second_width + s.first_overrun - k);
-    const int clear_to = std::min(std::max(s.second_column + s.second_width + 1, drawn_end + 1), video::cols - 1);
+    const int clear_to = std::min(std::max(s.second_column + s.second_width + 1, drawn_end + 1), last_inner_col);
     for (int col = std::max(first_moved, 0); col <= clear_to; ++col) {
         if (col < limit) show_cell(tf.caret.row, col, '_', colour_empty);
         else show_cell(tf.caret.row, col, ' ', colour_cleared);
@@ -153,7 +176,7 @@ void move_word_down(int i, bool whole_row_ends) {
     s.overrun_drawn = s.first_overrun;
 
     if (tf.caret.pair + 1 >= tf.pair_count) {
-        tf.caret.pair = tf.pair_count;
+        mark_end(tf.caret);
         tf.shown_end = std::max(p + 1, 0);
         return;
     }
@@ -177,7 +200,7 @@ void move_word_down(int i, bool whole_row_ends) {
 void clear_tail() {
     if (tf.pair_count == 0) return;
     push_caret();
-    text_caret c = tf.caret;
+    text_caret c = stopped_at_length(tf.caret) ? tf.length_stop : tf.caret;
     if (at_end_mark(c)) {
         // The field is full: the cells its last row gave up to the row above
         // lose what an earlier, longer row showed there.
@@ -254,6 +277,8 @@ void reset_text_field() {
     tf.saved_count = 0;
     tf.redisplay_from_row = -1;
     tf.shown_end = 0;
+    tf.length_stop = {};
+    tf.length_stop.pair = -1;
     tf.is_scrap_mark = nullptr;
     text_layout[0] = {};
 }
@@ -309,6 +334,7 @@ void SCREEN_CONVERT(const text_layout_row& layout) {
     tf.pair_count = pairs;
     tf.caret = {};
     enter_pair(tf.caret, 0);
+    tf.length_stop.pair = -1;
     tf.saved_count = 0;
     tf.in_redisplay = 0;
     tf.display_complete = 1;
@@ -332,7 +358,7 @@ int next_text_cell() {
             second = 0;
         }
         if (pair >= tf.pair_count) {
-            c.pair = tf.pair_count;
+            mark_end(c);
             return 0;
         }
         const row_segment& n = tf.row_segments[static_cast<size_t>(pair)];
@@ -348,7 +374,11 @@ int next_text_cell() {
 int prev_text_cell() {
     text_caret& c = tf.caret;
     if (tf.pair_count == 0) return 0;
-    if (at_end_mark(c)) {
+    if (stopped_at_length(c)) {
+        const int index = c.index;
+        c = tf.length_stop;
+        c.index = index;
+    } else if (at_end_mark(c)) {
         c.pair = tf.pair_count - 1;
         c.second = last_row_is_second();
         const row_segment& s = tf.row_segments[static_cast<size_t>(c.pair)];
@@ -386,6 +416,10 @@ int show_text_char(int* complete, int full) {
     if (i < 0 || i >= text_buffer_size) return 0;
     const char ch = tf.text_buffer[static_cast<size_t>(i)];
     if (ch == 0) return 0;
+    if (tf.field_length > 0 && i >= tf.field_length) {
+        stop_at_length(c, i);
+        return 0;
+    }
     row_segment& s = tf.row_segments[static_cast<size_t>(c.pair)];
 
     int colour = colour_text;
@@ -399,18 +433,21 @@ int show_text_char(int* complete, int full) {
         return 1;
     }
     const int column = c.col;   // one past the cell just shown
-    const bool margin = (tf.pair_count >= 2 && column >= tf.right_margin) || column >= screen_edge;
+    const bool at_margin = tf.pair_count >= 2 && column >= tf.right_margin;
 
     if (c.second == 0) {
+        const bool margin = at_margin || column >= screen_edge;
         const int d = column - (s.first_column + s.first_width);
         if (d >= 0) {
             if (is_break(ch) || margin) end_first_row(s, d, ch);
             else if (d > s.first_overrun) s.first_overrun = static_cast<int16_t>(d);
         }
+        stop_after_last_stored(c);
         move_cursor_to_caret(full);
         return 1;
     }
 
+    const bool margin = at_margin || column >= video::cols - 1;
     const int limit = second_limit(s);
     const int cell = column - 1;
     const bool provisional = tf.in_redisplay && !full && row == tf.redisplay_from_row;
@@ -441,6 +478,7 @@ int show_text_char(int* complete, int full) {
     // The row's end covers every cell shown on it (a run past the limit while
     // the caret's row is provisional, or a row laid out again from its start).
     if (!moved && c.col > second_end(s)) s.second_shift = static_cast<int16_t>(c.col - limit);
+    stop_after_last_stored(c);
     move_cursor_to_caret(full);
     return 1;
 }
@@ -494,6 +532,7 @@ void reset_text_rows() {
     const int index = tf.caret.index;
     if (tf.pair_count > 0) enter_pair(tf.caret, 0);
     tf.caret.index = index;
+    tf.length_stop.pair = -1;
     tf.furthest_row = tf.caret.row;
     tf.furthest_col = tf.caret.col - 1;
     place_text_cursor();
@@ -508,6 +547,7 @@ void INIT_TEXT(const char* text) {
     if (tf.pair_count == 0) return;
     enter_pair(tf.caret, 0);
     tf.caret.index = 0;
+    tf.length_stop.pair = -1;
     tf.furthest_row = tf.caret.row;
     tf.furthest_col = tf.caret.col - 1;
     set_cursor(tf.caret.row, tf.caret.col);

@@ -53,6 +53,10 @@ struct text_field_state {
     int saved_count;
     int redisplay_from_row;           // screen row of the caret when the redisplay began
     int shown_end;                    // index after the character in the field's last cell
+    // The cell after the field's last stored character when the text reached
+    // the field's length before its last cell (pair -1: the field did not end
+    // that way); the caret then stands on the end mark.
+    text_caret length_stop;
     int (*is_scrap_mark)(int index);  // a character shown at a scrap mark takes colour 5
 };
 

@@ -41,12 +41,12 @@ const char* dos_error_text(int e) {
 // A problem of the run: on the terminal until a key, and on standard error
 // when that is not the terminal. A headless run (a key script) leaves the
 // script's keys to the programs and only dumps the screen.
-void show_problem(const std::string& text) {
+void show_problem(const std::string& text, const char* going_back) {
     if (!::isatty(STDERR_FILENO)) std::fprintf(stderr, "zunder: %s\n", text.c_str());
     session::resume();
     clear_screen(0);
     put_text(11, 2, text.substr(0, 76).c_str(), 9);
-    put_text(13, 2, "Press a key to go back to the file selector.", 9);
+    put_text(13, 2, going_back, 9);
     video::refresh();
     session::dump_screen();
     if (session::on_terminal()) get_key();
@@ -133,16 +133,40 @@ volatile int stop_requested = 0;
 
 std::string selector_command() { return hand_back_selector() ? "orvan.exe" : "selko.exe"; }
 
+namespace {
+
+constexpr const char* back_to_selector = "Press a key to go back to the file selector.";
+
+// After a program that could not be started (an outside program that is not
+// installed): the return command that the handing form program left, taken
+// once, so that program comes back on its report. The file selector leaves
+// none (slot 2 then holds an older chain's), so after it, or without a
+// return command, the file selector runs again.
+std::string after_missing_program(const std::string& problem, bool handed_by_selector) {
+    const std::string back = handed_by_selector ? std::string() : return_command();
+    const std::vector<std::string> words = split_blanks(back);
+    if (words.empty() || known_program(words[0]).empty()) {
+        show_problem(problem, back_to_selector);
+        return selector_command();
+    }
+    show_problem(problem, "Press a key to go back.");
+    set_return_command("");
+    return back;
+}
+
+}  // namespace
+
 int run_commands(loader_run& run, std::string command) {
     const std::string selector_host = known_program("orvan.exe");
+    bool selector_left_it = true;   // the command was left by the file selector (the first stands for its)
     while (!stop_requested) {
         std::vector<std::string> argv = split_blanks(command);
         if (argv.empty()) return 0;
         std::string host = known_program(argv[0]);
         bool is_selector = host == selector_host;
         if (host.empty()) {
-            show_problem("Unknown program: " + argv[0]);
-            command = selector_command();
+            command = after_missing_program("Unknown program: " + argv[0], selector_left_it);
+            selector_left_it = true;
             continue;
         }
         // Whatever the program does, it does not start itself again by default.
@@ -171,13 +195,19 @@ int run_commands(loader_run& run, std::string command) {
             problem = argv[0] + " ended with exit code " + std::to_string(r.exit_code);
         if (problem.empty()) {
             command = next_command();
+            selector_left_it = is_selector;
             continue;
         }
         if (is_selector) {
             std::fprintf(stderr, "zunder: %s\n", problem.c_str());
             return 1;
         }
-        show_problem(problem);
+        if (!r.started) {
+            command = after_missing_program(problem, selector_left_it);
+            selector_left_it = true;
+            continue;
+        }
+        show_problem(problem, back_to_selector);
         command = selector_command();
     }
     return 0;

@@ -310,10 +310,14 @@ TEST_F(Loader, RunsTheChainWithoutAShell) {
         << "0\tC:\\BIN\\LSTGET.EXE A.XYZ\t-\n"
         // 6 selector: an unknown program
         << "0\tsh -c touch${IFS}P\t-\n"
-        // 7 selector: rptentry, which ends without handing over
+        // 7 selector: rptentry
         << "0\tRPTENTRY.EXE B.XYZ\t-\n"
+        // 8 rptentry: hands over to the listing import, which is not
+        // installed: its return command runs instead, once
+        << "0\tC:\\BIN\\LSTGET.EXE B.XYZ\tRPTENTRY.EXE B.XYZ\n"
+        // 9 rptentry: ends without handing over
         << "0\t-\t-\n"
-        // 9 the fallback selector ends the loader
+        // 10 the fallback selector ends the loader
         << "0\t\t-\n";
 
     zunder::loader_run run;
@@ -330,7 +334,7 @@ TEST_F(Loader, RunsTheChainWithoutAShell) {
     ASSERT_EQ(zunder::prepare_run(run), "");
     ::setenv("ZUNDER_BLOCK", rf.block_path.c_str(), 1);
     EXPECT_EQ(zunder::run_commands(run, zunder::selector_command()), 0);
-    EXPECT_EQ(run.programs_started, 9);
+    EXPECT_EQ(run.programs_started, 10);
     std::string block_dir = rf.dir;
     zunder::remove_run_folder(rf);
     EXPECT_FALSE(fs::exists(block_dir));
@@ -346,7 +350,8 @@ TEST_F(Loader, RunsTheChainWithoutAShell) {
         "orvan.exe" + ret + "|cwd=C:\\DATA\\",
         "orvan.exe" + ret + "|cwd=C:\\DATA\\",
         "RPTENTRY.EXE|B.XYZ" + ret + "|cwd=C:\\DATA\\",
-        "orvan.exe" + ret + "|cwd=C:\\DATA\\",
+        "RPTENTRY.EXE|B.XYZ|slot2=|cwd=C:\\DATA\\",
+        "orvan.exe|slot2=|cwd=C:\\DATA\\",
     };
     ASSERT_EQ(log.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(log[i], want[i]) << "run " << i + 1;

@@ -26,22 +26,25 @@ grep -v zunder.kept "$S/before" | diff - "$S/after" >/dev/null || fail "no repor
 
 # A new user creates SMITH, goes through every page of both menus and leaves.
 make_bin selector=selector rptentry=rptentry rptprint=probe
-# BP-1 shows no field while the office defines no custom fields, so the
-# pushed F10 that opens a page at its prompt goes on through it.
+# BP-1 shows no field while the office defines no custom fields; it opens at
+# its prompt like every page, and PgDn there runs past the end of menu B.
 # PgDn on the last page of a grid goes past the grid's other sections.
-run tour '"smith" Enter' "dump PgDn*36 dump PgDn dump B dump A PgDn*22 dump PgDn dump F3"
+run tour '"smith" Enter' "dump PgDn*36 dump PgDn dump B dump A PgDn*22 dump PgDn dump PgDn dump F3"
 [ "$(screen "$S/tour.dump" 1 | grep -c 'Property address')" = 1 ] || fail "tour: first page is not AA-1"
 screen "$S/tour.dump" 2 | head -1 | grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
 screen "$S/tour.dump" 3 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"
 screen "$S/tour.dump" 4 | grep -qF "Menu B" || fail "tour: B in the chooser is not menu B"
 screen "$S/tour.dump" 5 | head -1 | grep -q '^BO-1-1' || fail "tour: last page of menu B with fields is not BO-1"
-screen "$S/tour.dump" 6 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
+screen "$S/tour.dump" 6 | head -1 | grep -q '^BP-1-' || fail "tour: the page after BO-1 is not BP-1"
+screen "$S/tour.dump" 6 | tail -1 | grep -q '^Are these OK <Y/N>? Y' || fail "tour: BP-1 is not at its prompt"
+screen "$S/tour.dump" 7 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
 has "$S/tour.dump" "Loading File Selector..." tour
 [ -s "$D/SMITH.XYZ" ] || fail "tour: SMITH.XYZ not saved"
 [ "$(head -c 4 "$D/SMITH.XYZ")" = "2-4:" ] || fail "tour: not a report file"
 
 # A saved place in menu B, section F, page 2 reopens there (PgDn then shows F-3).
-run place '"smith" Enter' "B F PgDn F3" "F3"
+# The tour left the report past the end of menu B: it reopens in menu B's main menu.
+run place '"smith" Enter' "F PgDn F3" "F3"
 [ "$(header_byte "$D/SMITH.XYZ" 18)" = 1 ] || fail "place: menu $(header_byte "$D/SMITH.XYZ" 18)"
 [ "$(header_byte "$D/SMITH.XYZ" 19)" = 70 ] || fail "place: section $(header_byte "$D/SMITH.XYZ" 19)"
 [ "$(header_byte "$D/SMITH.XYZ" 20)" = 1 ] || fail "place: page $(header_byte "$D/SMITH.XYZ" 20)"

@@ -29,7 +29,7 @@ ADDR="1418 Quarry Lane"
 # Alt-P from the form entry program's main menu, left from page AB-2; item A
 # with one copy; F3 and a yes to the stop question go back to the form entry
 # program on the same page.
-run_ok item_a '"smith" Enter' "A B PgDn dump F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
+run_ok item_a '"smith" Enter' "B PgDn dump F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
 screen "$S/item_a.dump" 1 | head -1 | grep -q '^AB-2-1 ' || fail "item_a: not on AB-2 before: $(screen "$S/item_a.dump" 1 | head -1)"
 has "$S/item_a.dump" "*** MAIN PRINT-MENU [2-4 Form] ***" item_a
 has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a

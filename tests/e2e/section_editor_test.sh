@@ -22,7 +22,7 @@ b=$S/office/DOCS/PART.XYD
 [ "$(od -An -tx1 -N4 "$b" | tr -d ' ')" = ff010100 ] || fail "write: block file header $(od -An -tx1 -N4 "$b")"
 grep -qa "detached garage." "$b" || fail "write: block file text"
 
-run reopen '"smith" Enter' "A Alt-A Enter dump F3 Esc F3" "F3"
+run reopen '"smith" Enter' "Alt-A Enter dump F3 Esc F3" "F3"
 screen "$S/reopen.dump" 1 | grep -qF "detached garage." || fail "reopen: the section's text is not shown"
 # Alt-A in the legal description (AA-1-7) moves its text into the section;
 # declining the import leaves the marker text in the field.

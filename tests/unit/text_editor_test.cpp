@@ -595,6 +595,7 @@ struct RandomTyping : Editor, ::testing::WithParamInterface<int> {
                     const row_segment& last = text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)];
                     const std::string shown = shown_text(layout.row, last.second_width ? last.second_row : last.first_row);
                     ASSERT_EQ(shown, t.substr(0, shown.size())) << "after key " << k << "\n" << video::dump_text();
+                    ASSERT_LE(shown.size(), static_cast<size_t>(field.length)) << "after key " << k << "\n" << video::dump_text();
                     if (t.size() * 2 <= field.length) {
                         ASSERT_EQ(shown, t);
                     }
@@ -656,6 +657,89 @@ TEST_F(Editor, TypingPastTheBufferLimitChangesNothing) {
     EXPECT_EQ(text_field.caret.index, 5);
     EXPECT_EQ(cells(3, 5, 6), "xxxxx ");
 }
+
+}  // namespace
+}  // namespace text_tests
+
+namespace text_tests {
+namespace {
+
+// Words of `n` characters in all, the last one ending in the n-th.
+std::string words_of(int n, char letter) {
+    std::string s;
+    while (static_cast<int>(s.size()) < n) {
+        const int left = n - static_cast<int>(s.size());
+        const int word = left <= 8 ? left : std::min(left - 2, 3 + static_cast<int>(s.size()) % 5);
+        s.append(static_cast<size_t>(word), letter);
+        if (static_cast<int>(s.size()) < n) s += ' ';
+    }
+    return s;
+}
+
+// A text that fills every row of the laid-out field exactly and puts a blank
+// right after each row's last cell: a first row ends on its last cell with
+// that blank, a second row keeps the blank in the cell past its limit. Then
+// more words, past the field's length.
+std::string tight_text() {
+    std::string s;
+    char letter = 'a';
+    for (int p = 0; p < text_field.pair_count; ++p) {
+        const row_segment& r = text_field.row_segments[static_cast<size_t>(p)];
+        if (r.first_width > 1) s += words_of(r.first_width - 1, letter++) + ' ';
+        if (r.second_width > 0) s += words_of(r.second_width, letter++) + ' ';
+        if (letter > 'y') letter = 'a';
+    }
+    return s + words_of(60, 'z');
+}
+
+struct PastTheEnd : Editor, ::testing::WithParamInterface<int> {
+    void SetUp() override {
+        Editor::SetUp();
+        keyq.after = GetParam();
+    }
+};
+
+// Every layout of the form's table and the one-row fields, typed into past
+// their end with a text that takes every cell a row can give, and natural
+// words: the page never shows a character the field does not store, neither
+// while typing nor when the stored value is laid out again.
+TEST_P(PastTheEnd, AFieldShowsOnlyWhatItStores) {
+    const std::string natural =
+        "alfa bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar papa quebec romeo ";
+    for (const field_item& field : fixture_page()) {
+        const text_layout_row& layout =
+            field.layout == 0 ? one_row_layout(field.length, field.value_row, field.value_col) : text_layout[field.layout];
+        SCREEN_CONVERT(layout);
+        const row_segment& last = text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)];
+        const int last_row = last.second_width ? last.second_row : last.first_row;
+        std::string many;
+        while (many.size() < static_cast<size_t>(field.length) + 40) many += natural;
+        for (const std::string& typed : {tight_text(), many}) {
+            SCOPED_TRACE(testing::Message() << "layout " << int(field.layout) << " length " << field.length << " text "
+                                            << (typed == many ? "natural" : "tight"));
+            video::reset();
+            lay_out(layout, "");
+            keyq.words.clear();
+            for (char c : typed.substr(0, std::min<size_t>(typed.size(), text_limit))) keyq.words.push_back(static_cast<uint8_t>(c));
+            keyq.words.push_back(key::enter);
+            edit_text(0, 0);
+            pushed();
+            const std::string stored = text().substr(0, field.length);
+            const std::string shown = shown_text(layout.row, last_row);
+            EXPECT_LE(shown.size(), stored.size()) << video::dump_text();
+            EXPECT_EQ(shown, stored.substr(0, shown.size())) << video::dump_text();
+
+            video::reset();
+            lay_out(layout, stored.c_str());
+            const std::string again = shown_text(layout.row, last_row);
+            EXPECT_LE(again.size(), stored.size()) << video::dump_text();
+            EXPECT_EQ(again, stored.substr(0, again.size())) << video::dump_text();
+        }
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PastTheEnd, ::testing::Values(1 << 30, 0));
 
 }  // namespace
 }  // namespace text_tests

@@ -167,10 +167,45 @@ TEST_F(Layout, WordRules) {
 TEST_F(Layout, WordRunningPastTheScreenEdgeInAOnePairField) {
     const std::string word(70, 'x');
     lay_out(text_layout[26], word.c_str());
-    EXPECT_EQ(cells(7, 16, 63), std::string(63, 'x'));
-    EXPECT_EQ(cells(7, 79, 1), "-");
-    EXPECT_EQ(cells(8, 16, 8), "xxxxxxx_");
+    EXPECT_EQ(cells(7, 16, 62), std::string(62, 'x'));
+    EXPECT_EQ(cells(7, 78, 1), "-");
+    EXPECT_EQ(cells(8, 16, 9), "xxxxxxxx_");
     EXPECT_EQ(shown_text(7, 8), word);
+}
+
+// The one-pair fields beside the page frame's right edge (column 79): a word
+// running on from the first row is broken with its hyphen in column 78, shown
+// on the page and while it is typed; the frame's cells keep their character.
+TEST_F(Layout, AWordRunningOnStaysInsideThePageFrame) {
+    struct edge_case {
+        int layout;
+        std::string text;
+    } rows[] = {
+        {26, std::string(70, 'x')},
+        {26, "SMITH " + std::string(60, 'w') + " END"},
+        {27, "SOUTHWESTERN " + std::string(60, 'v')},
+        {23, std::string(70, 'y') + " AND MORE"},
+    };
+    for (const edge_case& r : rows) {
+        const text_layout_row& l = text_layout[static_cast<size_t>(r.layout)];
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "layout " << r.layout << " " << r.text << (typed ? " typed" : " drawn"));
+            video::reset();
+            for (int row = 0; row < video::rows; ++row) video::poke(row, 79, '|', 0x13);
+            if (typed) {
+                lay_out(l, "");
+                type(r.text);
+                keys_in({key::enter});
+                edit_text(0, 0);
+                get_key();
+            } else {
+                lay_out(l, r.text.c_str());
+            }
+            for (int row = 0; row < video::rows; ++row) EXPECT_EQ(cells(row, 79, 1), "|") << "row " << row;
+            EXPECT_EQ(cells(l.row, 78, 1), "-") << video::dump_text();
+            EXPECT_EQ(shown_text(l.row, l.row + 1), r.text) << video::dump_text();
+        }
+    }
 }
 
 TEST_F(Layout, ProvisionalRowWhileTypingThenFinished) {
