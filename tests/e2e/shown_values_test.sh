@@ -34,7 +34,7 @@ row "$S/show.dump" 1 23 | grep -qF " Land to Value Ratio: 25.00% " || fail "show
 
 # Car storage: Enter on an empty "No. cars:" empties the Garage and Attached
 # groups and redraws them; the labels between their boxes stay.
-run cars '"smith" Enter' 'F1 F PgDn N PgDn F10 N PgDn N dump Enter*35 dump Enter dump F3 Y' "F3"
+run cars '"smith" Enter' 'F1 F PgDn N PgDn N PgDn N dump Enter*35 dump Enter dump F3 Y' "F3"
 row "$S/cars.dump" 2 0 | grep -q '^AF-4-37 ' || fail "cars: the keys did not reach No. cars:"
 row "$S/cars.dump" 3 0 | grep -q '^AF-4-42 ' || fail "cars: no jump to Adequacy"
 [ "$(row "$S/cars.dump" 3 19)" = "$(row "$S/cars.dump" 1 19)" ] ||
@@ -47,7 +47,7 @@ row "$S/cars.dump" 3 0 | grep -q '^AF-4-42 ' || fail "cars: no jump to Adequacy"
 for baths in 1.75 3.25+ 3.5+; do
   fresh_office
   run baths '"smith" Enter' \
-    "F1 F PgDn N PgDn F10 N dump \"1\" Enter*9 \"$baths\" Enter dump F1 C dump F1 Alt-P" 'Enter F3 y' 'F3 y' 'F3'
+    "F1 F PgDn N PgDn N dump \"1\" Enter*9 \"$baths\" Enter dump F1 C dump F1 Alt-P" 'Enter F3 y' 'F3 y' 'F3'
   row "$S/baths.dump" 1 0 | grep -q '^AF-3-1 ' || fail "baths $baths: not on the room list"
   expect 152 "$baths" "baths $baths: AC-1-9"
   re=$(printf '%s' "$baths" | sed 's/[.+]/\\&/g')
