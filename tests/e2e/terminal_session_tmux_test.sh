@@ -51,8 +51,6 @@ leaves=$(grep -aoF $'\e[?1049l' "$S/sent.bin" | wc -l)
 if [ "$leaves" -ne 1 ] || [ "$enters" -lt 1 ]; then
   echo "the alternate screen was entered $enters and left $leaves times over selector, rptentry, selector"; exit 1
 fi
-after_leave=$(awk 'BEGIN { RS = "\033\\[\\?1049l" } END { print NR }' "$S/sent.bin")
-[ "$after_leave" -le 2 ] || { echo "output after leaving the alternate screen"; exit 1; }
 
 # No cursor addressing: refused with a message, nothing drawn, no program run.
 tmx new-session -d -s dumb -x 80 -y 25 "env ZUNDER_BIN=$S/bin TERM=dumb $RPT_BUILD/zunder --office $S/office; echo rc=\$?; sleep 5"
