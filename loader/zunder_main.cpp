@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
     session::begin();
     // A terminal without colours gets the monochrome colour table, as an MDA card would.
     run.mono = session::on_terminal() && terminal::mode() == terminal::colour_mode::mono;
+    // The programs follow one another on the one alternate screen.
+    session::hold_screen();
     session::suspend();
     keys::set_end_of_input_handler([] {});
     // Asked to end (or the terminal gone): end after the running program, and

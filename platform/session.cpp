@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,9 +26,7 @@ void end_at_exit() { end(); }
 
 // A terminal type the system does not know is most likely an xterm-like one.
 bool open_terminal() {
-    if (terminal::open(stdout, stdin)) return true;
-    const char* type = std::getenv("TERM");
-    return type && *type && std::strcmp(type, "dumb") != 0 && terminal::open(stdout, stdin, "xterm");
+    return terminal::open(stdout, stdin) || terminal::open(stdout, stdin, "xterm");
 }
 
 }  // namespace
@@ -53,6 +52,13 @@ void begin() {
         video::set_renderer(nullptr);
         return;
     }
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        // Refused before anything is drawn: a terminal that cannot show the screen.
+        if (const std::string why = terminal::cannot_use(std::getenv("TERM")); !why.empty()) {
+            std::fprintf(stderr, "%s: %s.\n", program_invocation_short_name, why.c_str());
+            std::exit(1);
+        }
+    }
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && open_terminal()) {
         current.terminal = true;
         video::set_renderer(&terminal::screen_renderer());
@@ -62,6 +68,10 @@ void begin() {
     }
     video::set_renderer(nullptr);
     keys::set_source(nullptr);
+}
+
+void hold_screen() {
+    if (current.terminal && terminal::hold_alternate_screen()) ::setenv(terminal::screen_held_variable, "1", 1);
 }
 
 void suspend() {

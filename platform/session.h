@@ -5,11 +5,16 @@
 // after another share the script, each going on where the one before stopped);
 // otherwise the terminal is used when standard input and output
 // are terminals, and a headless screen with ended input when they are not.
+// A terminal that cannot show the screen (TERM unset, dumb, or without cursor
+// addressing) is refused: a message on standard error, exit code 1.
 #pragma once
 
 namespace session {
 
 void begin();
+// The loader: keep the terminal's alternate screen for the whole chain of
+// programs (they are told through the environment); left on end().
+void hold_screen();
 // Hand the terminal to a child program and take it back afterwards.
 void suspend();
 void resume();

@@ -15,8 +15,16 @@
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+#include <string>
 
 #include "platform/key_decoder.h"
+
+// term.h names every capability as a macro; the ones used below are read
+// through tigetstr instead, and these would clash with our own names.
+#undef bell
+#undef lines
+#undef columns
 
 namespace terminal {
 namespace {
@@ -34,7 +42,7 @@ struct curses_renderer : video::renderer {
     std::array<video::cell, video::rows * video::cols> shown{};
     bool valid = false;
     int shown_cursor = -1;   // curs_set state last sent
-    int shown_top = 0;       // screen row shown on the terminal's first line
+    bool too_small = false;  // the notice is shown instead of the screen
     std::array<short, 256> pair_of{};   // (fg 0..15) * 16 + bg: pair number + 1, 0 not yet made
     short next_pair = 1;
 
@@ -79,6 +87,9 @@ struct terminal_state {
     curses_renderer renderer;
     tty_source source;
     bool suspended = false;
+    // Held across the programs of a chain: the terminal's alternate screen is
+    // left only when the holder closes it, with this string.
+    std::string held_exit;
 };
 terminal_state term;
 
@@ -128,21 +139,31 @@ void curses_renderer::draw_cell(int r, int c, video::cell cell) {
 
 void curses_renderer::present(const video::cell* cells, int row, int col, bool visible) {
     if (!term.screen || term.suspended) return;
-    // A terminal of fewer than 25 lines shows the top of the screen, or its
-    // bottom while the cursor is below what fits (a prompt on the status line).
-    const int lines = LINES;
-    const int top = lines < video::rows && row >= lines ? video::rows - lines : 0;
-    if (top != shown_top) {
-        shown_top = top;
+    // A terminal smaller than the screen shows one line saying so, until it
+    // is made large enough; then everything is drawn again.
+    if (LINES < video::rows || COLS < video::cols) {
+        too_small = true;
         valid = false;
+        erase();
+        const std::string notice = "This program needs 80 columns and 25 rows; the terminal has " +
+                                   std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
+        mvaddnstr(0, 0, notice.c_str(), COLS);
+        curs_set(0);
+        shown_cursor = 0;
+        wnoutrefresh(stdscr);
+        doupdate();
+        return;
+    }
+    if (too_small) {
+        too_small = false;
+        erase();
         clearok(curscr, TRUE);
     }
     for (int i = 0; i < video::rows * video::cols; ++i) {
         const video::cell c = cells[i];
         auto& s = shown[static_cast<size_t>(i)];
         if (valid && s.ch == c.ch && s.attr == c.attr) continue;
-        const int r = i / video::cols - top;
-        if (r >= 0 && r < lines) draw_cell(r, i % video::cols, c);
+        draw_cell(i / video::cols, i % video::cols, c);
         s = c;
     }
     valid = true;
@@ -152,7 +173,7 @@ void curses_renderer::present(const video::cell* cells, int row, int col, bool v
         curs_set(want);
         shown_cursor = want;
     }
-    wmove(stdscr, row - top, col);
+    wmove(stdscr, row, col);
     wnoutrefresh(stdscr);
     doupdate();
 }
@@ -215,6 +236,19 @@ int tty_source::wait_key(int timeout_ms) {
     }
 }
 
+// Empty a string capability of the current terminal in place, so curses sends
+// nothing for it; returns what it was.
+std::string blank_capability(const char* name) {
+    char* v = tigetstr(name);
+    if (!v || v == reinterpret_cast<char*>(-1)) return "";
+    std::string was = v;
+    v[0] = '\0';
+    return was;
+}
+
+std::FILE* tputs_target = nullptr;
+int put_to_target(int c) { return std::fputc(c, tputs_target); }
+
 // Wide glyphs need a UTF-8 locale; fall back to C.UTF-8 when the
 // environment's locale is not one.
 void choose_utf8_locale() {
@@ -255,13 +289,32 @@ cell_look look_of(uint8_t attr, colour_mode m) {
     return look;
 }
 
+int escape_delay_ms(const char* setting) {
+    if (!setting || !*setting) return default_escape_delay_ms;
+    char* end = nullptr;
+    const long v = std::strtol(setting, &end, 10);
+    return *end == '\0' && v > 0 && v <= 2000 ? static_cast<int>(v) : default_escape_delay_ms;
+}
+
 int escape_delay_ms() {
-    static const int delay = [] {
-        const char* e = std::getenv("ESCDELAY");
-        const int v = e ? std::atoi(e) : 0;
-        return v > 0 && v <= 2000 ? v : 50;
-    }();
+    static const int delay = escape_delay_ms(std::getenv("ESCDELAY"));
     return delay;
+}
+
+std::string cannot_use(const char* term_type) {
+    const std::string advice = ": the programs need a terminal that can place the cursor, such as xterm or the Linux console";
+    if (!term_type || !*term_type) return "TERM is not set" + advice;
+    if (term.screen) return "";   // in use, so usable
+    int err = 0;
+    if (setupterm(term_type, STDOUT_FILENO, &err) != OK) {
+        // An unknown type is tried as an xterm-like one; a hard-copy one is not.
+        return err == 1 ? "the terminal type \"" + std::string(term_type) + "\" is a printing one" + advice : "";
+    }
+    char* cup = tigetstr("cup");
+    const bool addressable = cup && cup != reinterpret_cast<char*>(-1) && *cup;
+    del_curterm(cur_term);
+    if (!addressable) return "the terminal type \"" + std::string(term_type) + "\" cannot place the cursor" + advice;
+    return "";
 }
 
 bool open(std::FILE* out, std::FILE* in, const char* term_type) {
@@ -272,6 +325,12 @@ bool open(std::FILE* out, std::FILE* in, const char* term_type) {
     term.screen = s;
     term.out = out;
     set_term(s);
+    // Inside a chain whose loader holds the alternate screen, neither enter
+    // nor leave it (entering it again, as starting curses did, changes nothing).
+    if (const char* held = std::getenv(screen_held_variable); held && std::strcmp(held, "1") == 0) {
+        blank_capability("smcup");
+        blank_capability("rmcup");
+    }
     raw();
     noecho();
     nonl();
@@ -321,9 +380,24 @@ void resume() {
     video::repaint();
 }
 
+bool hold_alternate_screen() {
+    if (!term.screen) return false;
+    if (term.held_exit.empty()) {
+        blank_capability("smcup");
+        term.held_exit = blank_capability("rmcup");
+    }
+    return !term.held_exit.empty();
+}
+
 void close() {
     if (!term.screen) return;
     endwin();
+    if (!term.held_exit.empty()) {
+        tputs_target = term.out;
+        tputs(term.held_exit.c_str(), 1, put_to_target);
+        std::fflush(term.out);
+        term.held_exit.clear();
+    }
     delscreen(term.screen);
     term.screen = nullptr;
     term.suspended = false;

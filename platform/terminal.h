@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/keys.h"
 #include "platform/video.h"
@@ -39,7 +40,24 @@ video::renderer& screen_renderer();
 keys::source& key_source();
 
 // Milliseconds after an Esc within which a further byte makes it Alt-key or a
-// sequence (ESCDELAY in the environment overrides the default of 50).
+// sequence: ESCDELAY in the environment (1 to 2000) overrides the default.
+// Terminals send a key's sequence in one write, so the wait is short.
+constexpr int default_escape_delay_ms = 25;
 int escape_delay_ms();
+// The delay a setting gives (null or unusable: the default).
+int escape_delay_ms(const char* setting);
+
+// Why a terminal of this type cannot show the screen (no type, or no way to
+// place the cursor), or empty when it can or when the type is unknown (it is
+// then tried as an xterm-like one). Sends nothing to the terminal.
+std::string cannot_use(const char* term_type);
+
+// The loader keeps the terminal's alternate screen from its start to its end,
+// so that the programs it runs one after another do not show the shell's
+// screen between them. False when the terminal has no alternate screen.
+bool hold_alternate_screen();
+// Set to "1" in the environment of programs run while the screen is held: they
+// neither enter nor leave the alternate screen themselves.
+constexpr const char* screen_held_variable = "ZUNDER_SCREEN_HELD";
 
 }  // namespace terminal

@@ -48,13 +48,18 @@ if ! wait_for 5 same_as_dump; then
   echo "pane differs after a resize:"; diff "$dir/want.txt" "$dir/pane.txt" || true; exit 1
 fi
 
-# A terminal of 24 lines shows the status line while the cursor is on it.
+# A terminal of 24 lines shows only the notice, even with the cursor on the
+# status line; 25 lines show the screen again.
 tmx resize-window -t 0 -x 80 -y 24
 tmx send-keys -t 0 c
-if ! wait_for 5 sh -c "tmux -S '$sock' capture-pane -p -t 0 | tail -1 | grep -q 'status line'"; then
-  echo "status line not shown on 24 lines:"; tmx capture-pane -p -t 0; exit 1
+if ! wait_for 5 pane_shows "needs 80 columns and 25 rows; the terminal has 80x24"; then
+  echo "no notice on 24 lines:"; tmx capture-pane -p -t 0; exit 1
+fi
+if tmx capture-pane -p -t 0 | grep -q "status line\|Framed window"; then
+  echo "the screen shown clipped on 24 lines:"; tmx capture-pane -p -t 0; exit 1
 fi
 tmx resize-window -t 0 -x 80 -y 25
+wait_for 5 pane_shows "Framed window" || { echo "screen not back at 25 lines:"; tmx capture-pane -p -t 0; exit 1; }
 
 # A child program clears the terminal; taking it back repaints everything.
 tmx send-keys -t 0 s
