@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -397,6 +398,61 @@ TEST_F(Blocks, TheInformationBox) {
     EXPECT_EQ(at(13, "This Section will be Printed on Separate Sheet."), "This Section will be Printed on Separate Sheet.");
     EXPECT_EQ(at(14, "Current Section Contains 2 Print Lines."), "Current Section Contains 2 Print Lines.");
     EXPECT_EQ(cells(12, 2, 3), "\xC4\xC4\xC4");
+}
+
+
+// A block name that names a section's documents file ("1" is section 1's) or
+// any existing file: W and J ask first, N leaves the file as it was; the
+// listing never offers a documents file.
+TEST_F(Blocks, ExistingFilesAreAskedForBeforeWriteOrDelete) {
+    struct name_case {
+        const char* name;
+        key_code command;
+        key_code answer;
+        bool changed;
+    };
+    const name_case cases[] = {
+        {"1", 'W', 'N', false}, {"1", 'J', 'N', false}, {"BLK", 'W', 'N', false}, {"BLK", 'J', 'N', false},
+        {"1", 'W', key::enter, false}, {"BLK", 'J', key::esc, false},
+        {"BLK", 'W', 'Y', true}, {"BLK", 'J', 'y', true}, {"1", 'J', 'Y', true},
+    };
+    const bytes_t documents{0xFF, 0x01, 0x01, 0x00, 'k', 'e', 'e', 'p', 0x00, 0x1A};
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + static_cast<char>(c.command) + " " + std::to_string(c.answer));
+        SetUp();
+        const std::string file = std::string(c.name) + ".XYD";
+        store_test::write_bytes(path(file), documents);
+        put_lines(s, {{"new text", P}});
+        editor_at(0, 0, marks_at(s, {0, 0, 0, 7}), 2);
+        keys_in({c.command});
+        type(c.name);
+        keys_in({key::enter});
+        keyq.snap_at = keyq.reads + 2 + static_cast<int>(std::strlen(c.name));
+        keys_in({c.answer});
+        block_command(s);
+        EXPECT_TRUE(keyq.words.empty());
+        ASSERT_FALSE(keyq.rows.empty());
+        std::string screen;
+        for (const std::string& r : keyq.rows) screen += r;
+        EXPECT_NE(screen.find("<Y/N>?"), std::string::npos);
+        if (!c.changed) {
+            EXPECT_EQ(store_test::read_bytes(path(file)), documents);
+        } else if (c.command == 'W') {
+            EXPECT_EQ(store_test::read_bytes(path(file)), file_of("new text\r\n"));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path(file)));
+        }
+    }
+}
+
+TEST_F(Blocks, TheListingLeavesOutSectionDocumentsFiles) {
+    for (const char* name : {"1.XYD", "2.XYD", "BLK.XYD"}) store_test::write_bytes(path(name), file_of("x"));
+    keys_in({key::esc});
+    keyq.snap_at = 0;
+    std::string got;
+    prompt_block_name(got, "Read Block Name:", 0);
+    EXPECT_EQ(keyq.rows[13].substr(29, 4), "BLK ");
+    EXPECT_EQ(keyq.rows[14].substr(29, 3), "   ");
 }
 
 }  // namespace

@@ -210,7 +210,23 @@ void draw_bottom_border() {
     put_text(24, 26, " <F3>,<ESC> RETURN TO FORM ", 1);
 }
 
+constexpr int no_lines_col = 56;
+const char no_lines_text[] = " No Lines Remaining ";
+bool no_lines_message = false;
+
+void clear_no_lines_message() {
+    set_text_position(24, no_lines_col);
+    put_char_run(static_cast<int>(sizeof no_lines_text) - 1, static_cast<char>(196), 3);
+    no_lines_message = false;
+}
+
 }  // namespace
+
+void show_no_lines_message() {
+    beep();
+    put_text(24, no_lines_col, no_lines_text, 9);
+    no_lines_message = true;
+}
 
 void section_window(int open) {
     if (!open) {
@@ -233,13 +249,21 @@ namespace {
 // Stores the line editor's text into the current line; a text longer than a
 // record holds (a date typed into a nearly full line) gives its tail to a new
 // line after it, so that the reflow can place it.
-void store_edited_text() {
+// With no line free the text that needs one is refused: the line keeps what
+// it held, the key is undone, and row 24 says why. Returns false then.
+bool store_edited_text() {
     addendum_line* l = cur();
-    if (!l) return;
+    if (!l) return true;
     const char* t = text_field.text_buffer.data();
     size_t n = strnlen(t, text_buffer_size - 1);
     // A ruler has one character per column: a stop typed past the last is dropped.
     if (l->flags & line_ruler) n = std::min(n, static_cast<size_t>(ruler_width));
+    // A line wider than the editor's 78 columns is split by the reflow into a
+    // new line; with none free that would cut it.
+    if (n > static_cast<size_t>(line_width) && !line_free_for(e.section)) {
+        show_no_lines_message();
+        return false;
+    }
     if (n > static_cast<size_t>(addendum_text_max)) {
         const int extra = alloc_addendum_line(e.section);
         if (extra != -1) {
@@ -249,10 +273,11 @@ void store_edited_text() {
             l->flags = static_cast<uint8_t>(l->flags & ~line_paragraph_end);
             chain_link_after(head(), e.current_line, extra);
             set_text(*l, t, line_width);
-            return;
+            return true;
         }
     }
     set_text(*l, t, n);
+    return true;
 }
 
 void edit_current_line() {
@@ -265,9 +290,17 @@ void edit_current_line() {
     rulers.edited_line = ruler ? e.current_line : -1;
     SCREEN_CONVERT(one_row_layout(line_width, e.row, 1));
     INIT_TEXT(l->text);
+    const int before = static_cast<int>(strnlen(l->text, addendum_text_size));
     edit_text(e.column, 0);
-    store_edited_text();
-    e.column = std::clamp(text_field.caret.index, 0, line_width);
+    if (no_lines_message) clear_no_lines_message();
+    if (store_edited_text()) {
+        e.column = std::clamp(text_field.caret.index, 0, line_width);
+    } else {
+        // The caret goes back by what the refused key added.
+        const int added = static_cast<int>(strnlen(text_field.text_buffer.data(), text_buffer_size - 1)) - before;
+        e.column = std::clamp(text_field.caret.index - std::max(added, 0), 0, std::min(before, line_width));
+        text_editor.wrap_flag = 0;
+    }
     text_editor.ruler_line = 0;
     rulers.edited_line = -1;
 }

@@ -177,6 +177,42 @@ TEST_F(SectionEditor, NoFreeLineStopsQuietly) {
     EXPECT_EQ(section_lines(s), (section_spec{{"hello world", P}}));
 }
 
+// A full section: typing that would need a new line (a line of 78 characters
+// growing) is refused with a beep and a message on row 24; every word typed
+// before stays, and so does the line that was full.
+TEST_F(SectionEditor, AFullSectionRefusesTypingThatNeedsALine) {
+    const std::string full = "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicr";
+    ASSERT_EQ(full.size(), 78u);
+    struct typing_case {
+        const char* name;
+        K keys;
+        section_spec after;
+        int bells;
+    };
+    const typing_case cases[] = {
+        {"in the middle of a full line", K{key::ctrl_home, key::right, key::right, 'Q', 'R'},
+         {{full, P}, {"end", P}}, 2},
+        {"at the end of a full line", K{key::ctrl_home, key::end, 'Z'}, {{full, P}, {"end", P}}, 1},
+        {"a short line still takes keys", K{key::ctrl_home, key::down, key::end, 's'}, {{full, P}, {"ends", P}}, 0},
+    };
+    for (const typing_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        put_lines(s, {{full, P}, {"end", P}});
+        fill_store();
+        keys_in(c.keys);
+        keyq.snap_at = static_cast<int>(c.keys.size());
+        keys_in({key::f3});
+        open_from_menu();
+        EXPECT_EQ(section_lines(s), c.after);
+        EXPECT_EQ(bell.bells, c.bells);
+        if (c.bells) {
+            ASSERT_FALSE(keyq.rows.empty());
+            EXPECT_NE(keyq.rows[24].find("No Lines Remaining"), std::string::npos) << keyq.rows[24];
+        }
+    }
+}
+
 TEST_F(SectionEditor, ZapLoadsTheDefaultText) {
     put_lines(s, {{"mine", P}});
     section_hooks.confirm_zap = [] { return 1; };
