@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "common/console.h"
 #include "common/help.h"
@@ -212,7 +213,9 @@ bool documents_result(int result, bool scraps, bool& handled) {
             // The browser used the one text field: lay this field out again.
             if (ed.field.layout.length > 0) SCREEN_CONVERT(ed.field.layout);
             take_from_field();
-            INIT_TEXT(tf.text_buffer.data());
+            // INIT_TEXT clears the buffer before it copies: hand it a copy.
+            const std::string kept(tf.text_buffer.data());
+            INIT_TEXT(kept.c_str());
         }
         tf.caret.index = std::min(index, buffer_len());
         const int inserted = editor_hooks.insert_or_save_scraps();

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Documents and scraps in the form entry program under zunder: the page's
+# documents key saving the City/County/State/Zip group as a document and
+# filling it in another report (by number and through the browser), the
+# lender/client number in the report header, and the scraps browser opened
+# from a field that holds text.
+set -uo pipefail
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry
+D=$S/office/DATA
+DOCS=$S/office/DOCS
+# value_of REPORT N: value N of a report in the data folder.
+value_of() { value "$D/$1.XYZ" "$2"; }
+want() { [ "$(value_of "$1" "$2")" = "$3" ] || fail "$4: $1 value $2 is \"$(value_of "$1" "$2")\", not \"$3\""; }
+
+# AA-1-3 (City, value 2) heads a group of four: F6 F6 Enter saves it as document 1.
+rm -f "$DOCS/AA-1-3.XYD"
+run save '"smith" Enter' \
+  'Enter*2 "SPRINGFIELD" Enter "SANGAMON" Enter "IL" Enter "62701" Enter Up*4 F6 F6 Enter dump F3 Y' "F3"
+screen "$S/save.dump" 1 | tail -1 | grep -qF "<Doc saved as 1>" || fail "save: no <Doc saved as 1>: $(screen "$S/save.dump" 1 | tail -1)"
+[ -s "$DOCS/AA-1-3.XYD" ] || fail "save: the documents file was not made"
+[ "$(od -An -tx1 -N4 "$DOCS/AA-1-3.XYD" | tr -d ' ')" = ff010100 ] || fail "save: header $(od -An -tx1 -N4 "$DOCS/AA-1-3.XYD")"
+[ "$(tail -c +5 "$DOCS/AA-1-3.XYD" | tr '\0\032' '|#')" = "SPRINGFIELD|SANGAMON|IL|62701|#" ] ||
+  fail "save: document is $(tail -c +5 "$DOCS/AA-1-3.XYD" | od -c | head -3)"
+
+# A second report: F6 1 Enter fills the four fields; so does the browser's choice.
+run fill '"jones" Enter' 'Enter*2 F6 "1" Enter dump F3 Y' "F3"
+want JONES 2 SPRINGFIELD "F6 1 Enter"
+want JONES 3 SANGAMON "F6 1 Enter"
+want JONES 4 IL "F6 1 Enter"
+want JONES 5 62701 "F6 1 Enter"
+# The pushed Enters carried the cursor past the group.
+screen "$S/fill.dump" 1 | head -1 | grep -q '^AA-1-7 ' || fail "fill: the cursor is not after the group: $(screen "$S/fill.dump" 1 | head -1)"
+run browse '"brown" Enter' 'Enter*2 F6 Enter dump "1" Enter F3 Y' "F3"
+screen "$S/browse.dump" 1 | grep -qF "VIEW DOCUMENTS (AA-1-3), 1 Available" || fail "browse: the browser was not shown"
+want BROWN 2 SPRINGFIELD "browser"
+want BROWN 5 62701 "browser"
+
+# Lender/client (AA-1-23, value 22): the number filled from goes into the
+# report header (CLIENT, bytes 12 and 13) when the report is saved.
+run client_docs '"smith" Enter' 'Enter*19 "FIRST BANK" F6 F6 Enter Ctrl-Y "SECOND BANK" F6 F6 Enter F3 Y' "F3"
+run client '"jones" Enter' 'Enter*19 F6 "2" Enter F3 Y' "F3"
+want JONES 22 "SECOND BANK" "client"
+[ "$(od -An -tx1 -j12 -N2 "$D/JONES.XYZ" | tr -d ' ')" = 0200 ] || fail "client: CLIENT is $(od -An -tx1 -j12 -N2 "$D/JONES.XYZ")"
+
+# The scraps browser from a field holding text: Esc leaves the text as it was
+# (with no scraps file and with one), and a chosen scrap is inserted.
+rm -f "$DOCS/SCRAP.XYD"
+run scrap_none '"green" Enter' '"HELLO" Shift-F6 Enter Esc F3 Y' "F3"
+want GREEN 0 HELLO "scraps browser without scraps, Esc"
+run scrap_save '"green" Enter' 'Home Alt-F6 Right*4 Alt-F6 Enter F3 Y' "F3"
+[ "$(tail -c +5 "$DOCS/SCRAP.XYD" | tr '\0\032' '|#')" = "HELLO|#" ] || fail "scrap save: $(od -c "$DOCS/SCRAP.XYD")"
+run scrap_esc '"green" Enter' 'End Shift-F6 Enter Esc F3 Y' "F3"
+want GREEN 0 HELLO "scraps browser, Esc"
+run scrap_pick '"green" Enter' 'End Shift-F6 Enter "1" Enter F3 Y' "F3"
+want GREEN 0 "HELLO HELLO" "scraps browser, a scrap chosen"
+echo "documents: ok"
