@@ -361,6 +361,8 @@ int insert_or_save_scraps() {
         const scrap_mark a = sq.marks[0], b = sq.marks[1];
         if (!sq.scraps_held || a.column < 0 || b.column < 0) {
             beep();
+            // The user is told why nothing was saved.
+            if (!sq.scraps_held) show_status_text("Scraps in use");
             sq.state = 0;
         } else {
             const int from = std::min(a.column, b.column);
@@ -481,6 +483,7 @@ void set_value(field_item& f, const std::string& text) {
 void save_field_group(field_item* list, int field) {
     if (!sq.documents_held) {
         beep();
+        show_status_text("Documents in use");
         return;
     }
     const int items = list_length(list);

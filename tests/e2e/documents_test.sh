@@ -55,4 +55,25 @@ run scrap_esc '"green" Enter' 'End Shift-F6 Enter Esc F3 Y' "F3"
 want GREEN 0 HELLO "scraps browser, Esc"
 run scrap_pick '"green" Enter' 'End Shift-F6 Enter "1" Enter F3 Y' "F3"
 want GREEN 0 "HELLO HELLO" "scraps browser, a scrap chosen"
+# Two programs in one office (drive C is not shared) each saving 40 scraps in
+# a loop into the one scraps file: every save reported is in the file, and
+# every other one was told it was not ("Scraps in use", "<Scrap not saved>").
+rm -f "$DOCS/SCRAP.XYD"
+loop=$(for k in $(seq 40); do printf 'Home Alt-F6 Right Alt-F6 Enter dump '; done)
+run_a() { run two_a '"alpha" Enter' "\"AB\" $loop F3 Y" "F3"; }
+run_b() { run two_b '"beta" Enter' "\"CD\" $loop F3 Y" "F3"; }
+run_a & a=$!
+run_b & b=$!
+wait $a || fail "two programs: the first run failed"
+wait $b || fail "two programs: the second run failed"
+saved=0; refused=0
+for t in two_a two_b; do
+  n=$(grep -c '<Scrap saved as' "$S/$t.dump"); u=$(grep -cE 'Scraps in use|<Scrap not saved>' "$S/$t.dump")
+  [ $((n + u)) -eq 40 ] || fail "two programs: $t told $n saved and $u in use of 40"
+  saved=$((saved + n)); refused=$((refused + u))
+done
+count=0
+[ -f "$DOCS/SCRAP.XYD" ] && count=$(od -An -tu2 -j2 -N2 "$DOCS/SCRAP.XYD" | tr -d ' ')
+[ "$count" -eq "$saved" ] || fail "two programs: $saved saves reported, $count scraps in the file"
+[ "$saved" -gt 0 ] || fail "two programs: nothing was saved"
 echo "documents: ok"
