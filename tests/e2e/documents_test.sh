@@ -2,12 +2,13 @@
 # Documents and scraps in the form entry program under zunder: the page's
 # documents key saving the City/County/State/Zip group as a document and
 # filling it in another report (by number and through the browser), the
-# lender/client number in the report header, and the scraps browser opened
-# from a field that holds text.
+# lender/client number in the report header, the scraps browser opened from a
+# field that holds text, two programs saving scraps at once, and the document
+# printer printing a block and a documents file to the office's printer PRN.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
-make_bin selector=selector rptentry=rptentry
+make_bin selector=selector rptentry=rptentry talven=talven
 D=$S/office/DATA
 DOCS=$S/office/DOCS
 # value_of REPORT N: value N of a report in the data folder.
@@ -76,4 +77,17 @@ count=0
 [ -f "$DOCS/SCRAP.XYD" ] && count=$(od -An -tu2 -j2 -N2 "$DOCS/SCRAP.XYD" | tr -d ' ')
 [ "$count" -eq "$saved" ] || fail "two programs: $saved saves reported, $count scraps in the file"
 [ "$saved" -gt 0 ] || fail "two programs: nothing was saved"
+# The document printer: ^K P in the section editor prints a block file, Alt-P
+# in the documents browser the documents file, both to PRN's file.
+PRN=$S/office/OUTPUT/PRN.TXT
+rm -f "$PRN"
+run print_block '"smith" Enter' \
+  'F1 Alt-A Enter "The garage is detached." Home Ctrl-K B End Ctrl-K K Ctrl-K W "GARAGE" Enter Ctrl-K P "GARAGE" Enter dump F3 Esc F3' "F3"
+screen "$S/print_block.dump" 1 | grep -qF "Cannot Spawn" && fail "print block: the document printer did not start"
+[ -f "$PRN" ] || fail "print block: nothing printed to $PRN"
+grep -qF "The garage is detached." "$PRN" || fail "print block: the block is not in $PRN"
+run print_docs '"jones" Enter' 'Enter*2 F6 Enter Alt-P dump Esc F3 Y' "F3"
+screen "$S/print_docs.dump" 1 | grep -qF "VIEW DOCUMENTS (AA-1-3)" || fail "print documents: the browser is not shown again"
+grep -qF "  1: SPRINGFIELD" "$PRN" || fail "print documents: document 1 is not in $PRN"
+grep -qF "     62701" "$PRN" || fail "print documents: the zip is not in $PRN"
 echo "documents: ok"
