@@ -59,7 +59,41 @@ void empty_number_list() {
     documents_keys.list_length = 0;
     documents_keys.chosen = 0;
 }
-int browse_for_section(const char* path, int scraps) { return browse_documents(path, scraps); }
+// What the browser shows of a section's own documents: paragraphs of three
+// rows of the section's width.
+constexpr int section_browse_length = 3 * reflow_width;
+
+// The browser from the documents prompt: the section's own documents file and
+// widths when it was opened from the list of sections (the field that opened
+// it otherwise), placed by the cursor's row, and the file taken while it is
+// open so that Del, R and A work.
+int browse_for_section(const char* path, int scraps) {
+    browse_field field;
+    if (e.from_field) {
+        field = current_browse_field();
+    } else {
+        field.field_id = addenda_table[static_cast<size_t>(e.section)].field_id;
+        field.members = {browse_member{section_browse_length, reflow_width}};
+    }
+    field.value_row = e.row;
+    documents_sequence_state& sq = documents_keys;
+    int& held = scraps ? sq.scraps_held : sq.documents_held;
+    std::string& held_path = scraps ? sq.scraps_path : sq.documents_path;
+    const int was_held = held;
+    const std::string was_path = held_path;
+    const bool taken = !(was_held && was_path == path) && take_documents_file(path) == 1;
+    if (taken) {
+        held = 1;
+        held_path = path;
+    }
+    const int chosen = browse_documents(path, scraps, field);
+    if (taken) {
+        release_documents_file(path);
+        held = was_held;
+        held_path = was_path;
+    }
+    return chosen;
+}
 
 const section_editor_hooks default_hooks = {
     leave_grid_column, confirm_zap,     no_extract,     save_report_once,  documents_file_of,

@@ -374,6 +374,32 @@ TEST_F(SectionEditor, DocumentsFromTheSectionsOwnDocumentsFile) {
     EXPECT_EQ(bell.bells, 0);
 }
 
+// Opened from the list of sections, the browser is the section's own: its
+// documents file and widths, not those of the page field visited last, and
+// renumbering works there.
+TEST_F(SectionEditor, TheBrowserUsesTheSectionsOwnFileAndWidths) {
+    reset_documents_keys();
+    char last_field[24] = "SPRINGFIELD";
+    bind_edit_field("AA-1-3", last_field, 23, one_row_layout(23, 4, 8));
+    const std::string long_text = "A long stored paragraph that is much wider than the city field";
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{""}, 1), 0);
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{long_text}, 2), 1);
+    put_lines(s, {{"", 0}});
+    keys_in({key::f6, key::enter});
+    keyq.snap_at = keyq.reads + 2;
+    keys_in({'R', 'Y', key::esc, key::f3});
+    open_from_menu();
+    ASSERT_FALSE(keyq.rows.empty());
+    std::string screen;
+    for (const std::string& r : keyq.rows) screen += r + "\n";
+    EXPECT_NE(screen.find("VIEW DOCUMENTS (AA-1-7), 2 Available"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(long_text), std::string::npos) << screen;
+    EXPECT_EQ(bell.bells, 0);
+    EXPECT_EQ(document_count("C:\\AA-1-7.XYD"), 1);
+    EXPECT_EQ(read_doc("C:\\AA-1-7.XYD", 1), (std::optional<document>{{long_text}}));
+    EXPECT_EQ(holds_documents_file("C:\\AA-1-7.XYD"), 0);
+}
+
 TEST_F(SectionEditor, DocumentsWithoutAFile) {
     put_lines(s, {{"text", P}});
     keys_in({key::f6, key::f3});
