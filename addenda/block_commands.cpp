@@ -85,6 +85,7 @@ struct insertion {
     int split = -1;    // the cursor line's second half
     uint8_t cursor_flags = 0;
     std::vector<int> added;
+    bool before = false;   // the new lines go before the cursor line
 
     bool open(int line, int k) {
         addendum_line* c = line_at(line);
@@ -95,7 +96,9 @@ struct insertion {
         k = std::clamp(k, 0, n);
         // A ruler line is never split: past its first column is after it.
         if ((c->flags & line_ruler) && k > 0) k = n;
-        if (k == 0 && n > 0) {
+        if (k == 0) {
+            // At column 0, an empty line too, the new lines go before the line.
+            before = true;
             anchor = c->prev;
         } else if (k >= n) {
             anchor = line;
@@ -133,8 +136,10 @@ struct insertion {
         }
     }
     // The pieces as new lines at column k of a line; false (and nothing
-    // changed) when the lines run out.
-    bool put(int line, int k, const std::vector<block_line>& pieces) {
+    // changed) when the lines run out. With ends_inside (the last piece ends
+    // inside its line) the last new line runs on into the text it is put
+    // before, without a paragraph end.
+    bool put(int line, int k, const std::vector<block_line>& pieces, bool ends_inside = false) {
         if (!open(line, k)) return false;
         for (const block_line& p : pieces) {
             const int n = add();
@@ -143,6 +148,10 @@ struct insertion {
                 return false;
             }
             store_piece(*line_at(n), p.text, p.flags);
+        }
+        if (ends_inside && (before || split != -1) && !added.empty()) {
+            addendum_line* last = line_at(added.back());
+            if (!(last->flags & line_ruler)) last->flags = static_cast<uint8_t>(last->flags & ~line_paragraph_end);
         }
         finish();
         return true;
@@ -190,7 +199,8 @@ int copy_block(int section, int cursor_line, int k, block_marks& marks, block_ma
     if (pieces.empty()) return 0;
     insertion in{section, cursor_line, -1, -1, 0, {}};
     const int cursor_len = len_of(cursor_line);
-    if (!in.put(cursor_line, k, pieces)) return 0;
+    const bool ends_inside = !is_ruler_line(E) && e < len_of(E) - 1;
+    if (!in.put(cursor_line, k, pieces, ends_inside)) return 0;
     if (old_place) {
         *old_place = marks;
         // A split at the begin column hands the block's start to the second half.
@@ -309,7 +319,9 @@ std::vector<uint8_t> block_file_bytes(const block_marks& marks) {
             if (l->flags & line_paragraph_end) {
                 out.push_back('\r');
                 out.push_back('\n');
-            } else if (to > from && l->text[to - 1] != ' ') {
+            } else if (to > from && l->text[to - 1] != ' ' && i != marks.end_line) {
+                // A blank joins this line's words to the next line's; the
+                // block's last line has none after it.
                 out.push_back(' ');
             }
         }

@@ -534,13 +534,19 @@ void word_right_in_line() {
 
 // ---- documents and scraps
 
-// Inserts a text at column k of a line; returns the line the insertion began on.
-int insert_text_at(int line, int k, const std::string& text) {
+// Inserts a text at column k of a line; returns the line the insertion began
+// on. end_line and end_column receive where the inserted text ends.
+int insert_text_at(int line, int k, const std::string& text, int& end_line, int& end_column) {
     addendum_line* c = line_at(line);
     k = std::min(k, line_length(*c));
+    end_line = line;
+    end_column = k;
     if (k < line_length(*c)) {
         const int r = alloc_addendum_line(e.section);
-        if (r == -1) return line;
+        if (r == -1) {
+            show_no_lines_message();
+            return line;
+        }
         addendum_line* rl = line_at(r);
         set_text(*rl, c->text + k, std::strlen(c->text + k));
         rl->flags = c->flags;
@@ -570,10 +576,15 @@ int insert_text_at(int line, int k, const std::string& text) {
         }
         std::memcpy(l->text + have, text.data() + pos, static_cast<size_t>(take));
         l->text[have + take] = 0;
+        end_line = at;
+        end_column = have + take;
         pos += take + skip;
         if (pos >= n) break;
         const int next = alloc_addendum_line(e.section);
-        if (next == -1) break;
+        if (next == -1) {
+            show_no_lines_message();
+            break;
+        }
         addendum_line* nl = line_at(next);
         nl->flags = l->flags;
         l->flags = static_cast<uint8_t>(l->flags & ~line_paragraph_end);
@@ -583,7 +594,41 @@ int insert_text_at(int line, int k, const std::string& text) {
     return line;
 }
 
-int insert_documents_in_section(key_code key) {
+// Characters other than blanks from the paragraph's first line up to a column
+// of a line: the reflow moves words and blanks, never the others.
+int marks_before(int first, int line, int column) {
+    int n = 0;
+    for (int i = first, steps = 0; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps) {
+        const addendum_line* l = line_at(i);
+        const int upto = i == line ? std::min(column, line_length(*l)) : line_length(*l);
+        for (int c = 0; c < upto; ++c) n += l->text[c] != ' ';
+        if (i == line) break;
+    }
+    return n;
+}
+
+// The place just after the n-th such character from a paragraph's first line.
+void place_after_marks(int first, int n, int& line, int& column) {
+    line = first;
+    column = 0;
+    for (int i = first, steps = 0; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps) {
+        const addendum_line* l = line_at(i);
+        line = i;
+        for (int c = 0; c < line_length(*l); ++c) {
+            if (n == 0) {
+                column = c;
+                return;
+            }
+            n -= l->text[c] != ' ';
+        }
+        column = line_length(*l);
+        if (n == 0 || (l->flags & line_paragraph_end)) return;
+    }
+}
+
+int insert_documents_in_section(key_code key, int& end_line, int& end_column) {
+    end_line = e.current_line;
+    end_column = e.column;
     const int scraps = key == key::shift_f6;
     const char* field_id = e.from_field ? text_editor.field.field_id
                                         : addenda_table[static_cast<size_t>(e.section)].field_id;
@@ -632,7 +677,7 @@ int insert_documents_in_section(key_code key) {
         text += doc;
     }
     int line = e.current_line;
-    if (!text.empty()) line = insert_text_at(e.current_line, e.column, text);
+    if (!text.empty()) line = insert_text_at(e.current_line, e.column, text, end_line, end_column);
     restore_window({0, 0, 24, 79});
     return line;
 }
@@ -915,9 +960,27 @@ void edit_section(int section) {
             if (marking || is_ruler_line(e.current_line)) {
                 beep();
             } else {
-                const int from = insert_documents_in_section(k);
-                e.current_line = reflow_paragraph(e.section, from, -1, e.marks);
-                e.column = std::min(e.column, len_of(e.current_line));
+                int end_line = -1, end_column = 0;
+                const int from = insert_documents_in_section(k, end_line, end_column);
+                // The cursor goes after the inserted text, wherever the reflow puts it.
+                const int first = paragraph_start(from);
+                const int marks = marks_before(first, end_line, end_column);
+                const int start = reflow_paragraph(e.section, from, -1, e.marks);
+                // Lines before the insertion's line are left as they were.
+                place_after_marks(first == from ? start : first, marks, e.current_line, e.column);
+                int steps = 0;
+                bool found = false;
+                for (int i = start; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps)
+                    if (i == e.current_line) {
+                        found = true;
+                        break;
+                    }
+                if (!found) {
+                    e.current_line = start;
+                    e.column = std::min(e.column, len_of(start));
+                    steps = 0;
+                }
+                e.row = std::min(e.row + steps, section_bottom_row);
                 draw_section_lines();
             }
             break;

@@ -400,6 +400,38 @@ TEST_F(SectionEditor, TheBrowserUsesTheSectionsOwnFileAndWidths) {
     EXPECT_EQ(holds_documents_file("C:\\AA-1-7.XYD"), 0);
 }
 
+// After documents are inserted the cursor stands right after them: what is
+// typed next follows the inserted text.
+TEST_F(SectionEditor, TheCursorStandsAfterInsertedDocuments) {
+    struct cursor_case {
+        const char* name;
+        int column;
+        const char* numbers;
+        section_spec after;
+    };
+    const cursor_case cases[] = {
+        {"inside a line", 7, "1", {{"before first docX after", P}}},
+        {"at the line's end", 12, "1", {{"before afterfirst docX", P}}},
+        {"a document that wraps the paragraph", 7, "1,2",
+         {{"before first doc", 0}, {std::string(60, 'w') + "X after", P}}},
+    };
+    for (const cursor_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        reset_documents_keys();
+        ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{"first doc"}, 1), 0);
+        ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{std::string(60, 'w')}, 2), 1);
+        put_lines(s, {{"before after", P}});
+        keys_in({key::ctrl_home});
+        for (int k = 0; k < c.column; ++k) keys_in({key::right});
+        keys_in({key::f6});
+        for (const char* n = c.numbers; *n; ++n) keys_in({static_cast<key_code>(*n)});
+        keys_in({key::enter, 'X', key::f3});
+        open_from_menu();
+        EXPECT_EQ(section_lines(s), c.after);
+    }
+}
+
 TEST_F(SectionEditor, DocumentsWithoutAFile) {
     put_lines(s, {{"text", P}});
     keys_in({key::f6, key::f3});
