@@ -90,4 +90,29 @@ run print_docs '"jones" Enter' 'Enter*2 F6 Enter Alt-P dump Esc F3 Y' "F3"
 screen "$S/print_docs.dump" 1 | grep -qF "VIEW DOCUMENTS (AA-1-3)" || fail "print documents: the browser is not shown again"
 grep -qF "  1: SPRINGFIELD" "$PRN" || fail "print documents: document 1 is not in $PRN"
 grep -qF "     62701" "$PRN" || fail "print documents: the zip is not in $PRN"
+# A full section: 369 lines read from a block file fill it to 370 (Remaining
+# Lines: 0). A key that would split a line beeps and says so; the saved
+# section keeps every word that was there and the key typed before.
+line="alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omic"
+{ printf '\377\001\001\000'; for k in $(seq 369); do printf '%s\r\n' "$line"; done; printf '\000\032'; } >"$DOCS/FULL.XYD"
+run full '"white" Enter' 'F1 Alt-A Enter Ctrl-K R "FULL" Enter Ctrl-Home Right*5 "QR" dump F3 Esc F3' "F3"
+screen "$S/full.dump" 1 | grep -qF "Remaining Lines:   0" || fail "full: the section is not full"
+screen "$S/full.dump" 1 | tail -1 | grep -qF "No Lines Remaining" || fail "full: no message on row 24"
+x=$S/office/ADDENDA/WHITE.XYA
+[ "$(grep -aoF "$line" "$x" | wc -l)" -eq 368 ] || fail "full: $(grep -aoF "$line" "$x" | wc -l) of 368 untouched lines saved"
+grep -aqF "alphaQ beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omic" "$x" ||
+  fail "full: the first line lost words"
+grep -aqF "alphaQR" "$x" && fail "full: the refused key was taken"
+# Block names: ^K W on the name of a section's documents file ("1") and ^K J on
+# an existing block ask first; N leaves both files as they were.
+printf '\377\001\001\000KEEP THIS\000\032' >"$DOCS/1.XYD"
+printf '\377\001\001\000a block\000\032' >"$DOCS/PART.XYD"
+cp "$DOCS/1.XYD" "$S/one.XYD"; cp "$DOCS/PART.XYD" "$S/part.XYD"
+run names '"gray" Enter' \
+  'F1 Alt-A Enter "some text" Home Ctrl-K B End Ctrl-K K Ctrl-K W "1" Enter dump N Ctrl-K J "PART" Enter dump N F3 Esc F3' "F3"
+screen "$S/names.dump" 1 | grep -qF "Overwrite 1.XYD <Y/N>? N" || fail "names: W did not ask"
+screen "$S/names.dump" 1 | grep -qF "Is a Documents File" || fail "names: W did not name the documents file"
+screen "$S/names.dump" 2 | grep -qF "Delete PART.XYD <Y/N>? N" || fail "names: J did not ask"
+cmp -s "$DOCS/1.XYD" "$S/one.XYD" || fail "names: the documents file changed"
+cmp -s "$DOCS/PART.XYD" "$S/part.XYD" || fail "names: the block file changed"
 echo "documents: ok"
