@@ -318,7 +318,9 @@ TEST_F(Blocks, TheNamePrompt) {
 }
 
 TEST_F(Blocks, TheListingShowsBlockNames) {
-    for (const char* name : {"ZED.XYD", "alpha.xyd", "SCRAP.XYD", "AA-1-7.XYD", "LONGNAME99.XYD", "NOTE.TXT"})
+    // Sections' documents files ("1" is section 1's) are not blocks either.
+    for (const char* name :
+         {"ZED.XYD", "alpha.xyd", "SCRAP.XYD", "AA-1-7.XYD", "LONGNAME99.XYD", "NOTE.TXT", "1.XYD", "2.XYD"})
         store_test::write_bytes(path(name), file_of("x"));
     keys_in({key::esc});
     keyq.snap_at = 0;
@@ -417,8 +419,7 @@ TEST_F(Blocks, TheInformationBox) {
 
 
 // A block name that names a section's documents file ("1" is section 1's) or
-// any existing file: W and J ask first, N leaves the file as it was; the
-// listing never offers a documents file.
+// any existing file: W and J ask first, N leaves the file as it was.
 TEST_F(Blocks, ExistingFilesAreAskedForBeforeWriteOrDelete) {
     struct name_case {
         const char* name;
@@ -460,15 +461,6 @@ TEST_F(Blocks, ExistingFilesAreAskedForBeforeWriteOrDelete) {
     }
 }
 
-TEST_F(Blocks, TheListingLeavesOutSectionDocumentsFiles) {
-    for (const char* name : {"1.XYD", "2.XYD", "BLK.XYD"}) store_test::write_bytes(path(name), file_of("x"));
-    keys_in({key::esc});
-    keyq.snap_at = 0;
-    std::string got;
-    prompt_block_name(got, "Read Block Name:", 0);
-    EXPECT_EQ(keyq.rows[13].substr(29, 4), "BLK ");
-    EXPECT_EQ(keyq.rows[14].substr(29, 3), "   ");
-}
 
 }  // namespace
 }  // namespace editor_test

@@ -138,6 +138,19 @@ int browse_from_editor(int scraps) {
     return choice;
 }
 
+// What a save wrote, from write_doc's result: "<Doc saved as 3>", or a beep
+// and "<Doc not saved>" when nothing was written.
+void show_saved(int written, const char* what) {
+    char text[32];
+    if (written >= 0) {
+        std::snprintf(text, sizeof text, "<%s saved as %d>", what, written + 1);
+    } else {
+        beep();
+        std::snprintf(text, sizeof text, "<%s not saved>", what);
+    }
+    show_status_text(text);
+}
+
 int sequence_active() { return sq.state != 0; }
 void set_scraps_flag(int on) { sq.mode = on ? mode_scraps : 0; }
 int chosen_number() { return sq.chosen; }
@@ -369,15 +382,7 @@ int insert_or_save_scraps() {
             const int to = std::min(std::max(a.column, b.column), std::max(text_length() - 1, 0));
             const std::string scrap(tf.text_buffer.data() + from, static_cast<size_t>(std::max(to - from + 1, 0)));
             const std::string path = current_scraps_path();
-            const int written = write_doc(path.c_str(), std::span<const std::string>(&scrap, 1), sq.chosen);
-            char text[32];
-            if (written >= 0) {
-                std::snprintf(text, sizeof text, "<Scrap saved as %d>", written + 1);
-            } else {
-                beep();
-                std::snprintf(text, sizeof text, "<Scrap not saved>");
-            }
-            show_status_text(text);
+            show_saved(write_doc(path.c_str(), std::span<const std::string>(&scrap, 1), sq.chosen), "Scrap");
         }
         clear_scrap_marks();
         return 0;
@@ -494,15 +499,7 @@ void save_field_group(field_item* list, int field) {
         strings.emplace_back(f.value ? f.value : "");
     }
     const std::string path = current_documents_path();
-    const int written = path.empty() ? -2 : write_doc(path.c_str(), strings, sq.chosen);
-    char text[32];
-    if (written >= 0) {
-        std::snprintf(text, sizeof text, "<Doc saved as %d>", written + 1);
-    } else {
-        beep();
-        std::snprintf(text, sizeof text, "<Doc not saved>");
-    }
-    show_status_text(text);
+    show_saved(path.empty() ? -2 : write_doc(path.c_str(), strings, sq.chosen), "Doc");
 }
 
 void fill_field_group(field_item* list, text_layout_row* layouts, int field) {

@@ -11,14 +11,8 @@ namespace {
 
 using bytes_t = std::vector<uint8_t>;
 
-bytes_t block_file(const std::string& text) {
-    bytes_t b{0xFF, 0x01, 0x01, 0x00};
-    b.reserve(text.size() + 6);
-    for (char c : text) b.push_back(static_cast<uint8_t>(c));
-    b.push_back(0x00);
-    b.push_back(0x1A);
-    return b;
-}
+// A block file is a file of one document of one string.
+bytes_t block_file(const std::string& text) { return documents_image(std::vector<document>{{text}}); }
 
 TEST(DocumentPrinter, PrintedText) {
     const std::string words = "The subject is a two unit building with separate utilities and a detached garage "
