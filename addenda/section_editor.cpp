@@ -1031,6 +1031,12 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
         if (text_editor.field.value) std::snprintf(text_editor.field.value, value.size() + 1, "%s", value.c_str());
     }
     editor_hooks.show_ruler_in_force = ruler_for_line_editor;
+    const auto saved_grow_hook = editor_hooks.line_cannot_grow;
+    editor_hooks.line_cannot_grow = [] {
+        if (line_free_for(e.section)) return 0;
+        show_no_lines_message();
+        return 1;
+    };
     text_editor.align_count = 0;
     text_editor.decimal_flag = 0;
     section_window(1);
@@ -1049,6 +1055,7 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
 
     text_editor = saved_editor;
     editor_hooks.show_ruler_in_force = saved_ruler_hook;
+    editor_hooks.line_cannot_grow = saved_grow_hook;
     if (e.from_field) {
         settle_field(value);
         if (text_editor.field.value) std::snprintf(text_editor.field.value, value.size() + 1, "%s", value.c_str());

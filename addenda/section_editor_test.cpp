@@ -213,6 +213,17 @@ TEST_F(SectionEditor, AFullSectionRefusesTypingThatNeedsALine) {
     }
 }
 
+// The date (Alt-T) that would take a line past the width of a full section
+// is taken back; what was typed on the line before it stays.
+TEST_F(SectionEditor, AFullSectionRefusesADatePastTheWidth) {
+    put_lines(s, {{x70, P}});
+    fill_store();
+    keys_in({key::ctrl_home, key::end, 'a', 'b', sk::alt_t, 'c', key::f3});
+    open_from_menu();
+    EXPECT_EQ(section_lines(s), (section_spec{{x70 + "abc", P}}));
+    EXPECT_EQ(bell.bells, 1);
+}
+
 TEST_F(SectionEditor, ZapLoadsTheDefaultText) {
     put_lines(s, {{"mine", P}});
     section_hooks.confirm_zap = [] { return 1; };

@@ -650,6 +650,14 @@ char* edit_text(int start, int prompt) {
             if (ed.ruler_line) break;
             last_date_length = 0;
             const int after = insert_date(tf.text_buffer.data(), tf.caret.index);
+            if (ed.line_mode && buffer_len() > tf.field_length && editor_hooks.line_cannot_grow &&
+                editor_hooks.line_cannot_grow()) {
+                // The date is taken back: the line keeps what was typed.
+                for (int i = 0; i < last_date_length; ++i) delete_char(tf.text_buffer.data(), after - last_date_length);
+                redisplay_text(1);
+                place_text_cursor();
+                break;
+            }
             // A text cut to make room may leave the date before the caret.
             while (tf.caret.index > after - last_date_length)
                 if (!step_back()) break;
