@@ -85,6 +85,7 @@ struct insertion {
     int split = -1;    // the cursor line's second half
     uint8_t cursor_flags = 0;
     std::vector<int> added;
+    bool before = false;   // the new lines go before the cursor line
 
     bool open(int line, int k) {
         addendum_line* c = line_at(line);
@@ -95,7 +96,9 @@ struct insertion {
         k = std::clamp(k, 0, n);
         // A ruler line is never split: past its first column is after it.
         if ((c->flags & line_ruler) && k > 0) k = n;
-        if (k == 0 && n > 0) {
+        if (k == 0) {
+            // At column 0, an empty line too, the new lines go before the line.
+            before = true;
             anchor = c->prev;
         } else if (k >= n) {
             anchor = line;
@@ -133,8 +136,10 @@ struct insertion {
         }
     }
     // The pieces as new lines at column k of a line; false (and nothing
-    // changed) when the lines run out.
-    bool put(int line, int k, const std::vector<block_line>& pieces) {
+    // changed) when the lines run out. With ends_inside (the last piece ends
+    // inside its line) the last new line runs on into the text it is put
+    // before, without a paragraph end.
+    bool put(int line, int k, const std::vector<block_line>& pieces, bool ends_inside = false) {
         if (!open(line, k)) return false;
         for (const block_line& p : pieces) {
             const int n = add();
@@ -143,6 +148,10 @@ struct insertion {
                 return false;
             }
             store_piece(*line_at(n), p.text, p.flags);
+        }
+        if (ends_inside && (before || split != -1) && !added.empty()) {
+            addendum_line* last = line_at(added.back());
+            if (!(last->flags & line_ruler)) last->flags = static_cast<uint8_t>(last->flags & ~line_paragraph_end);
         }
         finish();
         return true;
@@ -190,7 +199,8 @@ int copy_block(int section, int cursor_line, int k, block_marks& marks, block_ma
     if (pieces.empty()) return 0;
     insertion in{section, cursor_line, -1, -1, 0, {}};
     const int cursor_len = len_of(cursor_line);
-    if (!in.put(cursor_line, k, pieces)) return 0;
+    const bool ends_inside = !is_ruler_line(E) && e < len_of(E) - 1;
+    if (!in.put(cursor_line, k, pieces, ends_inside)) return 0;
     if (old_place) {
         *old_place = marks;
         // A split at the begin column hands the block's start to the second half.
@@ -309,7 +319,9 @@ std::vector<uint8_t> block_file_bytes(const block_marks& marks) {
             if (l->flags & line_paragraph_end) {
                 out.push_back('\r');
                 out.push_back('\n');
-            } else if (to > from && l->text[to - 1] != ' ') {
+            } else if (to > from && l->text[to - 1] != ' ' && i != marks.end_line) {
+                // A blank joins this line's words to the next line's; the
+                // block's last line has none after it.
                 out.push_back(' ');
             }
         }
@@ -505,8 +517,16 @@ bool letters_and_digits(const std::string& s) {
     return true;
 }
 
-// The names the listing shows: letters and digits only, not SCRAP, sorted
-// without regard to case, 300 at most.
+// A file name whose name part is the field identifier of an addendum section
+// ("1" is section 1's): that section's documents file, never a block.
+bool is_section_documents_name(const std::string& base) {
+    for (const addenda_row& row : addenda_table)
+        if (row.field_id && upper(base) == upper(row.field_id)) return true;
+    return false;
+}
+
+// The names the listing shows: letters and digits only, not SCRAP nor a
+// section's documents file, sorted without regard to case, 300 at most.
 std::vector<std::string> list_names(const std::string& pattern, bool with_extension) {
     std::vector<std::string> names;
     dos::find_state state;
@@ -516,7 +536,7 @@ std::vector<std::string> list_names(const std::string& pattern, bool with_extens
         if (found.attributes & dos::attr::directory) continue;
         const size_t dot = found.name.find('.');
         const std::string base = found.name.substr(0, dot);
-        if (!letters_and_digits(base) || upper(base) == "SCRAP") continue;
+        if (!letters_and_digits(base) || upper(base) == "SCRAP" || is_section_documents_name(base)) continue;
         names.push_back(with_extension ? found.name : base);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
@@ -641,9 +661,49 @@ int prompt_block_name(std::string& path, const char* prompt, int names_only) {
 
 // ---- the commands
 
+namespace {
+
+// The name part of a DOS path, and whether it names a section's documents file.
+std::string file_part(const std::string& path) { return path.substr(last_separator(path)); }
+bool names_documents_file(const std::string& path) {
+    const std::string file = file_part(path);
+    return is_section_documents_name(file.substr(0, file.find('.')));
+}
+
+// Asked before an existing file is overwritten or deleted: 1 for Y, 0 for N,
+// Enter or Esc; other keys beep.
+int confirm_existing_file(const char* verb, const std::string& path) {
+    save_window({9, 19, 14, 60});
+    draw_frame(19, 9, 59, 13, nullptr, 10);
+    const std::string file = file_part(path);
+    char line[48];
+    if (names_documents_file(path)) {
+        std::snprintf(line, sizeof line, "%.12s Is a Documents File", file.c_str());
+        put_text(10, 22, line, 10);
+    }
+    std::snprintf(line, sizeof line, "%s %.12s <Y/N>? N", verb, file.c_str());
+    put_text(11, 22, line, 10);
+    set_cursor(11, 22 + static_cast<int>(std::strlen(line)) - 1);
+    int answer = 0;
+    for (;;) {
+        const key_code k = get_key();
+        if (k == 'Y' || k == 'y') {
+            answer = 1;
+            break;
+        }
+        if (k == 'N' || k == 'n' || k == key::enter || k == key::esc) break;
+        beep();
+    }
+    restore_window({9, 19, 14, 60});
+    return answer;
+}
+
+}  // namespace
+
 void write_block_file(const block_marks& marks) {
     std::string path;
     if (prompt_block_name(path, "Write Block Name:", 1) == 0) return;
+    if (dos::exists(path) && !confirm_existing_file("Overwrite", path)) return;
     write_block_to(path.c_str(), marks);
 }
 
@@ -656,6 +716,7 @@ int read_block_file(int section, int cursor_line, block_marks& marks, int cursor
 void delete_block_file() {
     std::string path;
     if (prompt_block_name(path, "Delete Block Name:", 1) == 0) return;
+    if (!dos::exists(path) || !confirm_existing_file("Delete", path)) return;
     int error = 0;
     dos::remove(path, error);
 }
@@ -713,6 +774,12 @@ void cursor_to_end_mark() {
     e.column = std::clamp(e.marks.end_column, 0, std::min(len_of(e.current_line), ruler_width));
 }
 
+// A copy or move that was refused: with no line free, row 24 says so.
+void refused(int section, bool shown) {
+    if (!shown || line_free_for(section)) beep();
+    else show_no_lines_message();
+}
+
 }  // namespace
 
 void block_command(int section) {
@@ -750,7 +817,7 @@ void block_command(int section) {
         break;
     case 'C':
         if (!shown || !copy_block(section, e.current_line, e.column, e.marks)) {
-            beep();
+            refused(section, shown);
             break;
         }
         cursor_to_end_mark();
@@ -759,7 +826,7 @@ void block_command(int section) {
     case 'V': {
         block_marks old;
         if (!shown || !copy_block(section, e.current_line, e.column, e.marks, &old)) {
-            beep();
+            refused(section, shown);
             break;
         }
         const block_marks moved = e.marks;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,13 +60,17 @@ TEST_F(Blocks, CopyMoveAndDelete) {
         {"a one-line block copied after a line", {{"abcdef", P}, {"xyz", P}}, {0, 1, 0, 3}, 1, 3, 'C', 1,
          {{"abcdef", P}, {"xyz", P}, {"bcd", P}}},
         {"copy to the block's own begin column", {{"abcdef", P}, {"xyz", P}}, {0, 1, 0, 3}, 0, 1, 'C', 1,
-         {{"a", 0}, {"bcd", P}, {"bcdef", P}, {"xyz", P}}},
+         {{"a", 0}, {"bcd", 0}, {"bcdef", P}, {"xyz", P}}},
         {"one column further is inside the block", {{"abcdef", P}}, {0, 1, 0, 3}, 0, 2, 'C', 0, {{"abcdef", P}}},
         {"the end column is inside the block", {{"abcdef", P}}, {0, 1, 0, 3}, 0, 3, 'C', 0, {{"abcdef", P}}},
         {"after the end column splits the line", {{"abcdef", P}}, {0, 1, 0, 3}, 0, 4, 'C', 1,
-         {{"abcd", 0}, {"bcd", P}, {"ef", P}}},
+         {{"abcd", 0}, {"bcd", 0}, {"ef", P}}},
+        {"a block ending at its line's paragraph end keeps it inside a line", {{"abcdef", P}, {"xyz", P}},
+         {0, 3, 0, 5}, 1, 1, 'C', 1, {{"abcdef", P}, {"x", 0}, {"def", P}, {"yz", P}}},
+        {"at column 0 of an empty line the copy goes before it", {{"abc", P}, {"", 0}}, {0, 0, 0, 2}, 1, 0, 'C', 1,
+         {{"abc", P}, {"abc", P}, {"", 0}}},
         {"a two-line block before a line at column 0", {{"one two", 0}, {"three", P}, {"four", P}}, {0, 4, 1, 2}, 2, 0,
-         'C', 1, {{"one two", 0}, {"three", P}, {"two", 0}, {"thr", P}, {"four", P}}},
+         'C', 1, {{"one two", 0}, {"three", P}, {"two", 0}, {"thr", 0}, {"four", P}}},
         {"a copy ending before a ruler line ends its paragraph", {{"ab", 0}, {"cd", P}, {r, line_ruler}}, {0, 0, 0, 1},
          1, 2, 'C', 1, {{"ab", 0}, {"cd", P}, {"ab", P}, {r, line_ruler}}},
         {"a copy onto a ruler line goes after it", {{"ab", P}, {r, line_ruler}}, {0, 0, 0, 1}, 1, 5, 'C', 1,
@@ -85,8 +90,8 @@ TEST_F(Blocks, CopyMoveAndDelete) {
          {{"cd", P}}},
         {"a ruler is copied whole", {{"ab", P}, {r, line_ruler}}, {0, 0, 1, 5}, 1, 78, 'C', 1,
          {{"ab", P}, {r, line_ruler}, {"ab", P}, {r, line_ruler}}},
-        {"a move to the begin column keeps the text", {{"abcdef", P}}, {0, 2, 0, 3}, 0, 2, 'V', 1,
-         {{"ab", 0}, {"cd", P}, {"ef", P}}},
+        {"a move to the begin column keeps the text and adds no paragraph end", {{"abcdef", P}}, {0, 2, 0, 3}, 0, 2,
+         'V', 1, {{"ab", 0}, {"cd", 0}, {"ef", P}}},
         {"a line moved to the end", {{"one", P}, {"two", P}, {"three", P}}, {0, 0, 0, 2}, 2, 5, 'V', 1,
          {{"two", P}, {"three", P}, {"one", P}}},
         {"a move into the block is refused", {{"one", P}, {"two", P}}, {0, 0, 1, 2}, 1, 1, 'V', 0,
@@ -155,7 +160,9 @@ TEST_F(Blocks, BlockFileBytes) {
     const bytes_case cases[] = {
         {"inside one line", {{"abcdef", P}}, {0, 1, 0, 3}, "bcd"},
         {"through a paragraph end", {{"one two", 0}, {"three", P}}, {0, 4, 1, 4}, "two three\r\n"},
-        {"a piece ending in a blank takes no other", {{"ab ", 0}, {"cd", 0}}, {0, 0, 1, 1}, "ab cd "},
+        {"a piece ending in a blank takes no other", {{"ab ", 0}, {"cd", 0}}, {0, 0, 1, 1}, "ab cd"},
+        {"a block ending at a line end without a paragraph end takes no blank", {{"one two", 0}, {"three", P}},
+         {0, 0, 0, 6}, "one two"},
         {"ending inside its last line", {{"one", P}, {"two", P}}, {0, 0, 1, 0}, "one\r\nt"},
         {"rulers are left out", {{"one", P}, {std::string(ruler_width, 'L'), line_ruler}, {"two", P}}, {0, 0, 2, 2},
          "one\r\ntwo\r\n"},
@@ -219,6 +226,15 @@ TEST_F(Blocks, ReadingBlockFiles) {
         EXPECT_EQ(read_block_from("C:\\IN.XYD", s, line_no(s, 0), 2, marks), c.result);
         EXPECT_EQ(section_lines(s), c.after);
     }
+}
+
+TEST_F(Blocks, ReadAtColumn0OfAnEmptyLineGoesBeforeIt) {
+    store_test::write_bytes(path("IN.XYD"), file_of("new\r\n"));
+    put_lines(s, {{"abc", P}, {"", 0}});
+    block_marks marks;
+    EXPECT_EQ(read_block_from("C:\\IN.XYD", s, line_no(s, 1), 0, marks), 1);
+    EXPECT_EQ(section_lines(s), (section_spec{{"abc", P}, {"new", P}, {"", 0}}));
+    EXPECT_EQ(marks.begin_line, line_no(s, 1));
 }
 
 TEST_F(Blocks, AFileOfMoreLinesThanTheStoreIsRefusedWhole) {
@@ -302,7 +318,9 @@ TEST_F(Blocks, TheNamePrompt) {
 }
 
 TEST_F(Blocks, TheListingShowsBlockNames) {
-    for (const char* name : {"ZED.XYD", "alpha.xyd", "SCRAP.XYD", "AA-1-7.XYD", "LONGNAME99.XYD", "NOTE.TXT"})
+    // Sections' documents files ("1" is section 1's) are not blocks either.
+    for (const char* name :
+         {"ZED.XYD", "alpha.xyd", "SCRAP.XYD", "AA-1-7.XYD", "LONGNAME99.XYD", "NOTE.TXT", "1.XYD", "2.XYD"})
         store_test::write_bytes(path(name), file_of("x"));
     keys_in({key::esc});
     keyq.snap_at = 0;
@@ -355,9 +373,9 @@ TEST_F(Blocks, CommandsThroughTheEditor) {
         int bells = 0;
     };
     const command_case cases[] = {
-        {"mark and copy", {{"abc", P}, {"", 0}},
+        {"mark and copy: column 0 of an empty line is before it", {{"abc", P}, {"", 0}},
          K{key::ctrl_home, sk::ctrl_k, 'b', key::end, sk::ctrl_k, 'k', key::down, sk::ctrl_k, 'c'},
-         {{"abc", P}, {"", 0}, {"abc", P}}},
+         {{"abc", P}, {"abc", P}, {"", 0}}},
         {"the control letter works as the letter", {{"abc", P}},
          K{key::ctrl_home, sk::ctrl_k, 2, key::end, sk::ctrl_k, 11, sk::ctrl_k, 25}, {{"", 0}}},
         {"K without a begin mark beeps", {{"abc", P}}, K{sk::ctrl_k, 'k'}, {{"abc", P}}, 1},
@@ -365,7 +383,7 @@ TEST_F(Blocks, CommandsThroughTheEditor) {
         {"H hides and shows", {{"abc", P}, {"d", P}},
          K{key::ctrl_home, sk::ctrl_k, 'b', sk::ctrl_k, 'k', sk::ctrl_k, 'h', sk::ctrl_k, 'c', sk::ctrl_k, 'h',
            key::down, sk::ctrl_k, 'c'},
-         {{"abc", P}, {"a", P}, {"d", P}}, 1},
+         {{"abc", P}, {"a", 0}, {"d", P}}, 1},
         {"write, then read back elsewhere", {{"one", P}, {"two", P}},
          K{key::ctrl_home, sk::ctrl_k, 'b', key::end, sk::ctrl_k, 'k', sk::ctrl_k, 'w', 'b', 'l', 'k', key::enter,
            key::ctrl_end, key::end, sk::ctrl_k, 'r', 'b', 'l', 'k', key::enter},
@@ -398,6 +416,51 @@ TEST_F(Blocks, TheInformationBox) {
     EXPECT_EQ(at(14, "Current Section Contains 2 Print Lines."), "Current Section Contains 2 Print Lines.");
     EXPECT_EQ(cells(12, 2, 3), "\xC4\xC4\xC4");
 }
+
+
+// A block name that names a section's documents file ("1" is section 1's) or
+// any existing file: W and J ask first, N leaves the file as it was.
+TEST_F(Blocks, ExistingFilesAreAskedForBeforeWriteOrDelete) {
+    struct name_case {
+        const char* name;
+        key_code command;
+        key_code answer;
+        bool changed;
+    };
+    const name_case cases[] = {
+        {"1", 'W', 'N', false}, {"1", 'J', 'N', false}, {"BLK", 'W', 'N', false}, {"BLK", 'J', 'N', false},
+        {"1", 'W', key::enter, false}, {"BLK", 'J', key::esc, false},
+        {"BLK", 'W', 'Y', true}, {"BLK", 'J', 'y', true}, {"1", 'J', 'Y', true},
+    };
+    const bytes_t documents{0xFF, 0x01, 0x01, 0x00, 'k', 'e', 'e', 'p', 0x00, 0x1A};
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + static_cast<char>(c.command) + " " + std::to_string(c.answer));
+        SetUp();
+        const std::string file = std::string(c.name) + ".XYD";
+        store_test::write_bytes(path(file), documents);
+        put_lines(s, {{"new text", P}});
+        editor_at(0, 0, marks_at(s, {0, 0, 0, 7}), 2);
+        keys_in({c.command});
+        type(c.name);
+        keys_in({key::enter});
+        keyq.snap_at = keyq.reads + 2 + static_cast<int>(std::strlen(c.name));
+        keys_in({c.answer});
+        block_command(s);
+        EXPECT_TRUE(keyq.words.empty());
+        ASSERT_FALSE(keyq.rows.empty());
+        std::string screen;
+        for (const std::string& r : keyq.rows) screen += r;
+        EXPECT_NE(screen.find("<Y/N>?"), std::string::npos);
+        if (!c.changed) {
+            EXPECT_EQ(store_test::read_bytes(path(file)), documents);
+        } else if (c.command == 'W') {
+            EXPECT_EQ(store_test::read_bytes(path(file)), file_of("new text\r\n"));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path(file)));
+        }
+    }
+}
+
 
 }  // namespace
 }  // namespace editor_test

@@ -460,7 +460,8 @@ int browse_documents(const char* path, int scraps, const browse_field& field) {
             const bool renumber = k == 'R' || k == 'r';
             if (confirm(b, renumber ? "Renumber Documents <Y/N>? N" : "Alphabetize Documents <Y/N>? N")) {
                 if (renumber) renumber_documents(b.path.c_str());
-                else alphabetize_documents(b.path.c_str());
+                else alphabetize_documents(b.path.c_str(), b.field.members.empty() ? compare_length_of_field()
+                                                                                    : b.field.members.front().length);
                 clear_number_list();
                 b.last_found = 0;
             }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "addenda/block_commands.h"
 #include "addenda/documents_test_support.h"
 
 namespace {
@@ -197,9 +198,31 @@ TEST_F(Browser, ScrapsShowInRowsOf48) {
     EXPECT_EQ(scr.at(static_cast<size_t>(row + 1)).substr(static_cast<size_t>(s.left + 6), 49), std::string(48, 'b') + " ");
 }
 
+std::string printer_call;
+unsigned printer_result = 0;
+unsigned fake_printer(const char* path, const char* tail, int, int) {
+    printer_call = std::string(path) + "|" + std::string(tail + 1, static_cast<size_t>(tail[0]) + 1);
+    return printer_result;
+}
+
+TEST_F(Browser, PrintingStartsTheDocumentPrinterOnTheFile) {
+    put_file(name, documents_image(numbered(1)));
+    block_hooks.exec = fake_printer;
+    printer_call.clear();
+    printer_result = 0;
+    browse({key::alt_p, key::esc});
+    reset_block_hooks();
+    EXPECT_EQ(printer_call, "C:\\talven.com| C:\\DOCS\\" + name + "\r");
+    for (const auto& scr : noted.screens) EXPECT_EQ(scr.at(10).find("Cannot Spawn"), std::string::npos);
+    EXPECT_EQ(window_level(), -1);
+}
+
 TEST_F(Browser, PrintingWithoutThePrinterShowsTheError) {
     put_file(name, documents_image(numbered(1)));
+    block_hooks.exec = fake_printer;
+    printer_result = 0xFF02;
     browse({key::alt_p, 'x', key::esc});
+    reset_block_hooks();
     bool shown = false;
     for (const auto& scr : noted.screens) shown |= scr.at(10).find("Error...Cannot Spawn TALVEN.COM") != std::string::npos;
     EXPECT_TRUE(shown);

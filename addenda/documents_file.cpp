@@ -39,8 +39,6 @@ mode_t current_umask() {
     return m;
 }
 
-bool on_shared_drive(const dos::resolved& r) { return r.drive >= 0 && is_shared_drive('A' + r.drive); }
-
 std::vector<held_file>::iterator find_held(const std::string& host) {
     return std::find_if(held_files.begin(), held_files.end(), [&](const held_file& h) { return h.host == host; });
 }
@@ -126,15 +124,15 @@ bool write_beside(const std::string& host, const std::string& temp_host, Fill fi
 }
 
 // The take mark for one write: held already, taken for this write only, or
-// refused because another station has the file. Off a shared drive nothing
-// is needed.
+// refused because another station or program has the file. Taken on every
+// drive: two programs on one machine rewrite the file as two stations do.
 struct write_hold {
     std::string path;
     bool temporary = false;
     bool ok = true;
     write_hold(const char* p, const dos::resolved& r) : path(p) {
-        if (!on_shared_drive(r) || is_held(r.host)) return;
-        ok = mark_file_taken(p) == 1;
+        if (is_held(r.host)) return;
+        ok = mark_file_taken_any_drive(p) == 1;
         if (ok) {
             held_files.push_back({r.host, p});
             temporary = true;
@@ -149,7 +147,7 @@ struct write_hold {
 
 // A missing file is made with an empty header, complete from the moment it
 // has its name (a new file linked to it), never over one that another
-// station made meanwhile; on a shared drive the new file starts out taken.
+// station made meanwhile; the new file starts out taken.
 bool create_empty_file(const char* path, const dos::resolved& r, int& error) {
     std::vector<uint8_t> h;
     put_header(h, 0);
@@ -174,7 +172,7 @@ bool create_empty_file(const char* path, const dos::resolved& r, int& error) {
         error = dos::err::access_denied;
         return false;
     }
-    if (link_errno == 0 && on_shared_drive(r) && !is_held(r.host) && mark_file_taken(path) == 1)
+    if (link_errno == 0 && !is_held(r.host) && mark_file_taken_any_drive(path) == 1)
         held_files.push_back({r.host, path});
     return true;
 }
@@ -507,8 +505,8 @@ int take_documents_file(const char* path) {
     dos::resolved r;
     if (!resolve_host(path, r)) return 0;
     if (is_held(r.host)) return dos::exists(path) ? 1 : 0;
-    const int taken = mark_file_taken(path);
-    if (taken == 1 && on_shared_drive(r)) held_files.push_back({r.host, path});
+    const int taken = mark_file_taken_any_drive(path);
+    if (taken == 1) held_files.push_back({r.host, path});
     return taken;
 }
 
@@ -524,13 +522,13 @@ void release_documents_file(const char* path) {
     if (it == held_files.end()) return;
     const std::string dos_path = it->dos;
     held_files.erase(it);
-    mark_file_free(dos_path.c_str());
+    mark_file_free_any_drive(dos_path.c_str());
 }
 
 void release_all_documents_files() {
     while (!held_files.empty()) {
         const std::string dos_path = held_files.back().dos;
         held_files.pop_back();
-        mark_file_free(dos_path.c_str());
+        mark_file_free_any_drive(dos_path.c_str());
     }
 }

@@ -12,7 +12,7 @@
 // text field takes, or a document without its end marks the file damaged and
 // nothing is taken from it. Writes build the whole new file beside the old one
 // and rename it into place, so a failed write leaves the old file as it was;
-// on a shared drive they run only under this program's take mark.
+// they run only under this program's take mark, on every drive.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -93,10 +93,10 @@ std::vector<uint8_t> documents_image(std::span<const document> docs);
 bool parse_documents(std::span<const uint8_t> image, std::vector<document>& out);
 
 // Take marks on the documents and scraps files that this program holds.
-// Takes the file for this program: 1 when it is now held (or, off a shared
-// drive, when it exists), 0 otherwise.
+// Takes the file for this program: 1 when it is now held, 0 otherwise (missing,
+// or held by another station or program).
 int take_documents_file(const char* path);
-// 1 when this program holds the mark of the file on a shared drive.
+// 1 when this program holds the mark of the file.
 int holds_documents_file(const char* path);
 // Frees the file when this program holds it.
 void release_documents_file(const char* path);

@@ -315,4 +315,32 @@ TEST_F(SharedDocuments, TwoStationsCreatingTheFileLoseNoDocument) {
     EXPECT_EQ(static_cast<int>(all.size()), written);
 }
 
+
+// Two programs on one machine (a drive not marked shared) each saving scraps
+// in a loop: every save reported as written is in the file afterwards.
+TEST_F(DocumentsFile, TwoProgramsSavingOnALocalDriveLoseNoSave) {
+    const char* spath = "C:\\DOCS\\SCRAP.XYD";
+    constexpr int saves = 40;
+    std::vector<std::unique_ptr<child>> kids;
+    for (int i = 0; i < 2; ++i)
+        kids.push_back(std::make_unique<child>([&, i](auto wait_go, auto report) {
+            wait_go();
+            int written = 0;
+            for (int k = 0; k < saves; ++k)
+                written += write_doc(spath, std::vector<std::string>{"program " + std::to_string(i) + " scrap " +
+                                                                     std::to_string(k)}, 0) >= 0;
+            report(written);
+        }));
+    for (auto& k : kids) k->signal();
+    int written = 0;
+    for (auto& k : kids) {
+        written += k->result();
+        k->finish();
+    }
+    std::vector<document> all;
+    ASSERT_EQ(read_all_documents(spath, all), 0);
+    EXPECT_EQ(static_cast<int>(all.size()), written);
+    EXPECT_GT(written, 0);
+}
+
 }  // namespace

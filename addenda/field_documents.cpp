@@ -6,8 +6,13 @@
 
 #include "addenda/documents_browser.h"
 #include "addenda/documents_file.h"
+#include "calc/hook_dispatch.h"
 #include "common/console.h"
+#include "common/keyboard.h"
 #include "common/loader_block.h"
+#include "common/report_file.h"
+#include "entry/entry_state.h"
+#include "entry/page_engine.h"
 #include "entry/text_editor.h"
 #include "entry/text_layout.h"
 #include "platform/dos.h"
@@ -131,6 +136,19 @@ int browse_from_editor(int scraps) {
     const int choice = browse_documents(path.c_str(), scraps);
     sq.chosen = choice == 0 ? -2 : choice;
     return choice;
+}
+
+// What a save wrote, from write_doc's result: "<Doc saved as 3>", or a beep
+// and "<Doc not saved>" when nothing was written.
+void show_saved(int written, const char* what) {
+    char text[32];
+    if (written >= 0) {
+        std::snprintf(text, sizeof text, "<%s saved as %d>", what, written + 1);
+    } else {
+        beep();
+        std::snprintf(text, sizeof text, "<%s not saved>", what);
+    }
+    show_status_text(text);
 }
 
 int sequence_active() { return sq.state != 0; }
@@ -356,21 +374,15 @@ int insert_or_save_scraps() {
         const scrap_mark a = sq.marks[0], b = sq.marks[1];
         if (!sq.scraps_held || a.column < 0 || b.column < 0) {
             beep();
+            // The user is told why nothing was saved.
+            if (!sq.scraps_held) show_status_text("Scraps in use");
             sq.state = 0;
         } else {
             const int from = std::min(a.column, b.column);
             const int to = std::min(std::max(a.column, b.column), std::max(text_length() - 1, 0));
             const std::string scrap(tf.text_buffer.data() + from, static_cast<size_t>(std::max(to - from + 1, 0)));
             const std::string path = current_scraps_path();
-            const int written = write_doc(path.c_str(), std::span<const std::string>(&scrap, 1), sq.chosen);
-            char text[32];
-            if (written >= 0) {
-                std::snprintf(text, sizeof text, "<Scrap saved as %d>", written + 1);
-            } else {
-                beep();
-                std::snprintf(text, sizeof text, "<Scrap not saved>");
-            }
-            show_status_text(text);
+            show_saved(write_doc(path.c_str(), std::span<const std::string>(&scrap, 1), sq.chosen), "Scrap");
         }
         clear_scrap_marks();
         return 0;
@@ -440,7 +452,144 @@ void clear_scrap_marks() {
     place_text_cursor();
 }
 
+// ---- the page's documents key
+
+namespace {
+
+// Fields whose chosen document number the report header keeps.
+struct header_document_field {
+    const char* field_id;
+    document_number number;
+};
+constexpr std::array<header_document_field, 3> header_document_fields = {{
+    {"AA-1-23", doc_client}, {"AV-3-1", doc_appr}, {"AV-3-3", doc_rappr},
+}};
+
+int list_length(const field_item* list) {
+    int n = 0;
+    while (list && !list[n].is_end()) ++n;
+    return n;
+}
+
+// The layout a field is shown by: a multi-row text its own row of the
+// table, any other field one row from its item.
+void lay_out(const field_item& f, text_layout_row* layouts) {
+    if (f.kind() == 0 && f.layout != 0 && layouts && f.layout < text_layout_rows) SCREEN_CONVERT(layouts[f.layout]);
+    else SCREEN_CONVERT(one_row_layout(f.length, f.value_row, f.value_col));
+}
+
+void set_value(field_item& f, const std::string& text) {
+    if (!f.value) return;
+    const size_t n = std::min(text.size(), static_cast<size_t>(f.length));
+    std::memcpy(f.value, text.data(), n);
+    f.value[n] = 0;
+}
+
+void save_field_group(field_item* list, int field) {
+    if (!sq.documents_held) {
+        beep();
+        show_status_text("Documents in use");
+        return;
+    }
+    const int items = list_length(list);
+    const int n = std::min(document_group_size(entry.field_id.c_str()), items - field);
+    std::vector<std::string> strings;
+    for (int k = 0; k < n; ++k) {
+        const field_item& f = list[field + k];
+        strings.emplace_back(f.value ? f.value : "");
+    }
+    const std::string path = current_documents_path();
+    show_saved(path.empty() ? -2 : write_doc(path.c_str(), strings, sq.chosen), "Doc");
+}
+
+void fill_field_group(field_item* list, text_layout_row* layouts, int field) {
+    for (const header_document_field& h : header_document_fields)
+        if (entry.field_id == h.field_id && sq.chosen > 0)
+            report.documents[static_cast<size_t>(h.number)] = static_cast<uint16_t>(sq.chosen);
+    const std::string path = current_documents_path();
+    const int items = list_length(list);
+    int caret = tf.caret.index;
+    int saved_caret = caret;
+    page_state.entry_caret = caret;
+    int count = 0;
+    bool read_before = false, full = false;
+    const char* numbers = sq.number_list.data();
+    for (int at = 0; !path.empty() && numbers[at];) {
+        const int n = next_listed_number(numbers, at);
+        if (n == 0) continue;
+        const std::optional<document> doc = read_doc(path.c_str(), n);
+        if (!doc || doc->empty()) continue;
+        const bool one = doc->size() == 1;
+        for (size_t i = 0; i < doc->size() && field + static_cast<int>(i) < items; ++i) {
+            field_item& f = list[field + static_cast<int>(i)];
+            const std::string& s = (*doc)[i];
+            lay_out(f, layouts);
+            if (read_before && one) caret = saved_caret;
+            if (caret != 0 && one) {
+                // Inserted at the caret into the text being edited.
+                char* buf = tf.text_buffer.data();
+                if (read_before && !full) {
+                    if (text_length() < text_full && insert_char(' ', buf, caret)) ++caret;
+                    else full = true;
+                }
+                for (char c : s) {
+                    if (full || text_length() >= text_full || !insert_char(c, buf, caret)) {
+                        full = true;
+                        break;
+                    }
+                    ++caret;
+                }
+                set_value(f, std::string(buf, strnlen(buf, tf.text_buffer.size() - 1)));
+                if (i == 0) saved_caret = caret;
+            } else {
+                page_state.entry_caret = 0;
+                if (!read_before) {
+                    set_value(f, s);
+                } else if (f.value && static_cast<int>(std::strlen(f.value)) < f.length && !s.empty()) {
+                    set_value(f, std::string(f.value) + ' ' + s);
+                }
+            }
+        }
+        count = static_cast<int>(doc->size());
+        read_before = true;
+    }
+    count = std::min(count, items - field);
+    for (int k = 0; k < count; ++k) {
+        field_item& f = list[field + k];
+        if (f.kind() == kind_hidden) continue;
+        lay_out(f, layouts);
+        reset_text_rows();
+        INIT_TEXT(f.value);
+    }
+    if (count == 1 && page_state.entry_caret != 0) {
+        // Editing resumes right after the inserted text.
+        page_state.entry_caret = saved_caret;
+    } else if (page_state.entry_caret == 0 && count > 0) {
+        // An empty before-editing copy: the hooks see the field changed.
+        const_cast<char*>(before_editing_copy(0))[0] = 0;
+        run_field_exit_hooks(entry.current_field + 1, 0);
+        ++entry.current_field;
+        run_field_entry_hooks(entry.current_field, 0);
+    }
+    save_before_editing_copies(list, field);
+    entry.current_field = field;
+    if (page_state.entry_caret == 0 || count > 1)
+        for (int k = 0; k < count; ++k)
+            if (!is_skipped_kind(list[field + k].kind())) push_key(key::enter);
+    tf.caret.index = 0;
+}
+
+}  // namespace
+
+int field_documents(field_item* list, text_layout_row* layouts, int field) {
+    if (!list || field < 0 || field >= list_length(list) || sq.chosen == -2) return field;
+    if (sq.mode & mode_save) save_field_group(list, field);
+    else fill_field_group(list, layouts, field);
+    return field;
+}
+
 void install_documents_keys() {
+    page_steps.field_documents = field_documents;
     if (!documents_context.documents_file_name) reset_documents_context();
     editor_hooks.documents_key_step = documents_key_step;
     editor_hooks.documents_sequence_active = sequence_active;

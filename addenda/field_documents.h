@@ -93,5 +93,11 @@ void set_scrap_mark(int which);
 void unshow_scrap_mark(int which);
 int is_scrap_cursor_key(key_code key);
 
-// Plugs the sequence, the scraps and the browser into the text-field editor.
+// The page's documents key F6, after the sequence ended in a field: the field
+// group (the field and those after it) filled from the listed documents, or
+// saved as a document. Returns the field; Enters pushed carry the cursor on.
+int field_documents(field_item* list, text_layout_row* layouts, int field);
+
+// Plugs the sequence, the scraps and the browser into the text-field editor,
+// and the documents key into the page engine.
 void install_documents_keys();

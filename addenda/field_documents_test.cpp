@@ -1,11 +1,18 @@
 #include "addenda/field_documents.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "addenda/documents_test_support.h"
+#include "common/report_file.h"
+#include "entry/entry_state.h"
+#include "entry/page_engine.h"
 #include "entry/text_editor.h"
+#include "entry/text_layout.h"
 
 namespace {
 
@@ -206,6 +213,106 @@ TEST_F(FieldDocuments, AScrapsFileInUseIsNotWritten) {
     release_documents_files();
     EXPECT_EQ(documents_keys.scraps_held, 0);
     EXPECT_EQ(holds_documents_file("S:\\DOCS\\SCRAP.XYD"), 0);
+}
+
+// The page's documents key over a page's field list: a group filled from the
+// listed documents (the header keeping the number of three fields), the
+// Enters pushed to carry the cursor through it, an insertion at the caret,
+// and a group saved as a document.
+struct PageDocumentsKey : FieldDocuments {
+    std::array<std::array<char, 31>, 4> values{};
+    std::array<field_item, 5> list{};
+    void SetUp() override {
+        FieldDocuments::SetUp();
+        for (size_t i = 0; i < 4; ++i) {
+            values[i].fill(0);
+            list[i] = field_item{0, 0, "", 0, static_cast<uint8_t>(3 + i), 5, 30, 0, 0, values[i].data()};
+        }
+        list[4] = field_item{0, 0, "", end_of_list, 0, 0, 0, 0, 0, nullptr};
+        report.documents.fill(0);
+    }
+    void TearDown() override {
+        report.documents.fill(0);
+        entry.field_id.clear();
+        FieldDocuments::TearDown();
+    }
+    // The sequence's outcome as the editor leaves it, then the key.
+    int press(const char* field_id, const char* numbers, int chosen, int mode, int caret) {
+        entry.field_id = field_id;
+        entry.current_field = 0;
+        bind_edit_field(field_id, values[0].data(), 30, one_row_layout(30, 3, 5));
+        lay_out(one_row_layout(30, 3, 5), values[0].data());
+        std::snprintf(documents_keys.number_list.data(), documents_keys.number_list.size(), "%s", numbers);
+        documents_keys.list_length = static_cast<int>(std::strlen(numbers));
+        documents_keys.chosen = chosen;
+        documents_keys.mode = mode;
+        text_field.caret.index = caret;
+        return field_documents(list.data(), nullptr, 0);
+    }
+    int pushed_enters() {
+        int n = 0;
+        while (pushed_key_top() >= 0)
+            if (get_key() == key::enter) ++n;
+        return n;
+    }
+    std::string file_name(const char* field_id) const { return std::string(field_id) + ".XYD"; }
+};
+
+TEST_F(PageDocumentsKey, FillingKeepsTheHeaderNumbers) {
+    struct header_case {
+        const char* field_id;
+        int number;   // the header number set, -1 none
+    };
+    const header_case cases[] = {
+        {"AA-1-23", doc_client}, {"AV-3-1", doc_appr}, {"AV-3-3", doc_rappr}, {"AA-1-22", -1},
+    };
+    for (const header_case& c : cases) {
+        SCOPED_TRACE(c.field_id);
+        report.documents.fill(0);
+        put_file(file_name(c.field_id), documents_image(std::vector<document>{{"FIRST"}, {"SECOND BANK"}}));
+        EXPECT_EQ(press(c.field_id, "2", 2, 0, 0), 0);
+        EXPECT_STREQ(values[0].data(), "SECOND BANK");
+        for (int k = 0; k < static_cast<int>(document_numbers); ++k)
+            EXPECT_EQ(report.documents[static_cast<size_t>(k)], k == c.number ? 2 : 0) << k;
+        EXPECT_EQ(pushed_enters(), 1);
+    }
+}
+
+TEST_F(PageDocumentsKey, FillingAndSaving) {
+    put_file("AA-1-3.XYD", documents_image(std::vector<document>{{"SPRINGFIELD", "SANGAMON", "IL", "62701"}}));
+    put_file("AA-1-22.XYD", documents_image(std::vector<document>{{"one"}, {"two"}, {"three"}, {"four"}, {"five"}}));
+    // A group of four from one document: four Enters.
+    press("AA-1-3", "1", 1, 0, 0);
+    EXPECT_STREQ(values[0].data(), "SPRINGFIELD");
+    EXPECT_STREQ(values[3].data(), "62701");
+    EXPECT_EQ(pushed_enters(), 4);
+    // Two documents at caret 0 of a one-field group: a blank between, one Enter.
+    values[0].fill(0);
+    press("AA-1-22", "2,5", 2, 0, 0);
+    EXPECT_STREQ(values[0].data(), "two five");
+    EXPECT_EQ(pushed_enters(), 1);
+    // In the middle of the text: inserted at the caret, no Enter, editing
+    // resumes after it.
+    std::snprintf(values[0].data(), values[0].size(), "%s", "ab cd");
+    press("AA-1-22", "4", 4, 0, 3);
+    EXPECT_STREQ(values[0].data(), "ab fourcd");
+    EXPECT_EQ(pushed_enters(), 0);
+    EXPECT_EQ(page_state.entry_caret, 7);
+    // The browser left without a choice: nothing.
+    press("AA-1-22", "", -2, 0, 0);
+    EXPECT_STREQ(values[0].data(), "ab fourcd");
+    // Saving the group of four as a new document, the file made when missing.
+    std::filesystem::remove(host("AA-1-3.XYD"));
+    for (size_t i = 0; i < 4; ++i) std::snprintf(values[i].data(), values[i].size(), "v%zu", i);
+    documents_keys.documents_held = 1;
+    press("AA-1-3", "", 0, mode_save, 0);
+    EXPECT_EQ(documents("AA-1-3.XYD"), (std::vector<document>{{"v0", "v1", "v2", "v3"}}));
+    EXPECT_NE(screen_row(24).find("<Doc saved as 1>"), std::string::npos);
+    // Held by another program: a beep, nothing written, the user told.
+    documents_keys.documents_held = 0;
+    press("AA-1-3", "", 0, mode_save, 0);
+    EXPECT_EQ(documents("AA-1-3.XYD").size(), 1u);
+    EXPECT_NE(screen_row(24).find("Documents in use"), std::string::npos);
 }
 
 }  // namespace

@@ -59,7 +59,41 @@ void empty_number_list() {
     documents_keys.list_length = 0;
     documents_keys.chosen = 0;
 }
-int browse_for_section(const char* path, int scraps) { return browse_documents(path, scraps); }
+// What the browser shows of a section's own documents: paragraphs of three
+// rows of the section's width.
+constexpr int section_browse_length = 3 * reflow_width;
+
+// The browser from the documents prompt: the section's own documents file and
+// widths when it was opened from the list of sections (the field that opened
+// it otherwise), placed by the cursor's row, and the file taken while it is
+// open so that Del, R and A work.
+int browse_for_section(const char* path, int scraps) {
+    browse_field field;
+    if (e.from_field) {
+        field = current_browse_field();
+    } else {
+        field.field_id = addenda_table[static_cast<size_t>(e.section)].field_id;
+        field.members = {browse_member{section_browse_length, reflow_width}};
+    }
+    field.value_row = e.row;
+    documents_sequence_state& sq = documents_keys;
+    int& held = scraps ? sq.scraps_held : sq.documents_held;
+    std::string& held_path = scraps ? sq.scraps_path : sq.documents_path;
+    const int was_held = held;
+    const std::string was_path = held_path;
+    const bool taken = !(was_held && was_path == path) && take_documents_file(path) == 1;
+    if (taken) {
+        held = 1;
+        held_path = path;
+    }
+    const int chosen = browse_documents(path, scraps, field);
+    if (taken) {
+        release_documents_file(path);
+        held = was_held;
+        held_path = was_path;
+    }
+    return chosen;
+}
 
 const section_editor_hooks default_hooks = {
     leave_grid_column, confirm_zap,     no_extract,     save_report_once,  documents_file_of,
@@ -210,7 +244,23 @@ void draw_bottom_border() {
     put_text(24, 26, " <F3>,<ESC> RETURN TO FORM ", 1);
 }
 
+constexpr int no_lines_col = 56;
+const char no_lines_text[] = " No Lines Remaining ";
+bool no_lines_message = false;
+
+void clear_no_lines_message() {
+    set_text_position(24, no_lines_col);
+    put_char_run(static_cast<int>(sizeof no_lines_text) - 1, static_cast<char>(196), 3);
+    no_lines_message = false;
+}
+
 }  // namespace
+
+void show_no_lines_message() {
+    beep();
+    put_text(24, no_lines_col, no_lines_text, 9);
+    no_lines_message = true;
+}
 
 void section_window(int open) {
     if (!open) {
@@ -233,13 +283,21 @@ namespace {
 // Stores the line editor's text into the current line; a text longer than a
 // record holds (a date typed into a nearly full line) gives its tail to a new
 // line after it, so that the reflow can place it.
-void store_edited_text() {
+// With no line free the text that needs one is refused: the line keeps what
+// it held, the key is undone, and row 24 says why. Returns false then.
+bool store_edited_text() {
     addendum_line* l = cur();
-    if (!l) return;
+    if (!l) return true;
     const char* t = text_field.text_buffer.data();
     size_t n = strnlen(t, text_buffer_size - 1);
     // A ruler has one character per column: a stop typed past the last is dropped.
     if (l->flags & line_ruler) n = std::min(n, static_cast<size_t>(ruler_width));
+    // A line wider than the editor's 78 columns is split by the reflow into a
+    // new line; with none free that would cut it.
+    if (n > static_cast<size_t>(line_width) && !line_free_for(e.section)) {
+        show_no_lines_message();
+        return false;
+    }
     if (n > static_cast<size_t>(addendum_text_max)) {
         const int extra = alloc_addendum_line(e.section);
         if (extra != -1) {
@@ -249,10 +307,11 @@ void store_edited_text() {
             l->flags = static_cast<uint8_t>(l->flags & ~line_paragraph_end);
             chain_link_after(head(), e.current_line, extra);
             set_text(*l, t, line_width);
-            return;
+            return true;
         }
     }
     set_text(*l, t, n);
+    return true;
 }
 
 void edit_current_line() {
@@ -265,9 +324,17 @@ void edit_current_line() {
     rulers.edited_line = ruler ? e.current_line : -1;
     SCREEN_CONVERT(one_row_layout(line_width, e.row, 1));
     INIT_TEXT(l->text);
+    const int before = static_cast<int>(strnlen(l->text, addendum_text_size));
     edit_text(e.column, 0);
-    store_edited_text();
-    e.column = std::clamp(text_field.caret.index, 0, line_width);
+    if (no_lines_message) clear_no_lines_message();
+    if (store_edited_text()) {
+        e.column = std::clamp(text_field.caret.index, 0, line_width);
+    } else {
+        // The caret goes back by what the refused key added.
+        const int added = static_cast<int>(strnlen(text_field.text_buffer.data(), text_buffer_size - 1)) - before;
+        e.column = std::clamp(text_field.caret.index - std::max(added, 0), 0, std::min(before, line_width));
+        text_editor.wrap_flag = 0;
+    }
     text_editor.ruler_line = 0;
     rulers.edited_line = -1;
 }
@@ -467,13 +534,19 @@ void word_right_in_line() {
 
 // ---- documents and scraps
 
-// Inserts a text at column k of a line; returns the line the insertion began on.
-int insert_text_at(int line, int k, const std::string& text) {
+// Inserts a text at column k of a line; returns the line the insertion began
+// on. end_line and end_column receive where the inserted text ends.
+int insert_text_at(int line, int k, const std::string& text, int& end_line, int& end_column) {
     addendum_line* c = line_at(line);
     k = std::min(k, line_length(*c));
+    end_line = line;
+    end_column = k;
     if (k < line_length(*c)) {
         const int r = alloc_addendum_line(e.section);
-        if (r == -1) return line;
+        if (r == -1) {
+            show_no_lines_message();
+            return line;
+        }
         addendum_line* rl = line_at(r);
         set_text(*rl, c->text + k, std::strlen(c->text + k));
         rl->flags = c->flags;
@@ -503,10 +576,15 @@ int insert_text_at(int line, int k, const std::string& text) {
         }
         std::memcpy(l->text + have, text.data() + pos, static_cast<size_t>(take));
         l->text[have + take] = 0;
+        end_line = at;
+        end_column = have + take;
         pos += take + skip;
         if (pos >= n) break;
         const int next = alloc_addendum_line(e.section);
-        if (next == -1) break;
+        if (next == -1) {
+            show_no_lines_message();
+            break;
+        }
         addendum_line* nl = line_at(next);
         nl->flags = l->flags;
         l->flags = static_cast<uint8_t>(l->flags & ~line_paragraph_end);
@@ -516,7 +594,41 @@ int insert_text_at(int line, int k, const std::string& text) {
     return line;
 }
 
-int insert_documents_in_section(key_code key) {
+// Characters other than blanks from the paragraph's first line up to a column
+// of a line: the reflow moves words and blanks, never the others.
+int marks_before(int first, int line, int column) {
+    int n = 0;
+    for (int i = first, steps = 0; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps) {
+        const addendum_line* l = line_at(i);
+        const int upto = i == line ? std::min(column, line_length(*l)) : line_length(*l);
+        for (int c = 0; c < upto; ++c) n += l->text[c] != ' ';
+        if (i == line) break;
+    }
+    return n;
+}
+
+// The place just after the n-th such character from a paragraph's first line.
+void place_after_marks(int first, int n, int& line, int& column) {
+    line = first;
+    column = 0;
+    for (int i = first, steps = 0; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps) {
+        const addendum_line* l = line_at(i);
+        line = i;
+        for (int c = 0; c < line_length(*l); ++c) {
+            if (n == 0) {
+                column = c;
+                return;
+            }
+            n -= l->text[c] != ' ';
+        }
+        column = line_length(*l);
+        if (n == 0 || (l->flags & line_paragraph_end)) return;
+    }
+}
+
+int insert_documents_in_section(key_code key, int& end_line, int& end_column) {
+    end_line = e.current_line;
+    end_column = e.column;
     const int scraps = key == key::shift_f6;
     const char* field_id = e.from_field ? text_editor.field.field_id
                                         : addenda_table[static_cast<size_t>(e.section)].field_id;
@@ -565,7 +677,7 @@ int insert_documents_in_section(key_code key) {
         text += doc;
     }
     int line = e.current_line;
-    if (!text.empty()) line = insert_text_at(e.current_line, e.column, text);
+    if (!text.empty()) line = insert_text_at(e.current_line, e.column, text, end_line, end_column);
     restore_window({0, 0, 24, 79});
     return line;
 }
@@ -848,9 +960,27 @@ void edit_section(int section) {
             if (marking || is_ruler_line(e.current_line)) {
                 beep();
             } else {
-                const int from = insert_documents_in_section(k);
-                e.current_line = reflow_paragraph(e.section, from, -1, e.marks);
-                e.column = std::min(e.column, len_of(e.current_line));
+                int end_line = -1, end_column = 0;
+                const int from = insert_documents_in_section(k, end_line, end_column);
+                // The cursor goes after the inserted text, wherever the reflow puts it.
+                const int first = paragraph_start(from);
+                const int marks = marks_before(first, end_line, end_column);
+                const int start = reflow_paragraph(e.section, from, -1, e.marks);
+                // Lines before the insertion's line are left as they were.
+                place_after_marks(first == from ? start : first, marks, e.current_line, e.column);
+                int steps = 0;
+                bool found = false;
+                for (int i = start; i != -1 && steps < addendum_line_count; i = next_of(i), ++steps)
+                    if (i == e.current_line) {
+                        found = true;
+                        break;
+                    }
+                if (!found) {
+                    e.current_line = start;
+                    e.column = std::min(e.column, len_of(start));
+                    steps = 0;
+                }
+                e.row = std::min(e.row + steps, section_bottom_row);
                 draw_section_lines();
             }
             break;
@@ -901,6 +1031,12 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
         if (text_editor.field.value) std::snprintf(text_editor.field.value, value.size() + 1, "%s", value.c_str());
     }
     editor_hooks.show_ruler_in_force = ruler_for_line_editor;
+    const auto saved_grow_hook = editor_hooks.line_cannot_grow;
+    editor_hooks.line_cannot_grow = [] {
+        if (line_free_for(e.section)) return 0;
+        show_no_lines_message();
+        return 1;
+    };
     text_editor.align_count = 0;
     text_editor.decimal_flag = 0;
     section_window(1);
@@ -919,6 +1055,7 @@ void open_addendum_section(char* text, int section, int from_menu, int start_lin
 
     text_editor = saved_editor;
     editor_hooks.show_ruler_in_force = saved_ruler_hook;
+    editor_hooks.line_cannot_grow = saved_grow_hook;
     if (e.from_field) {
         settle_field(value);
         if (text_editor.field.value) std::snprintf(text_editor.field.value, value.size() + 1, "%s", value.c_str());

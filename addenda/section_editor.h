@@ -67,6 +67,8 @@ void section_window(int open);
 void draw_section_lines();             // the window from the current line's row
 void draw_section_row(int row, int line);
 void show_remaining_lines();
+// A change that needs a line when none is free: beep and say so on row 24.
+void show_no_lines_message();
 // The line on row 14 when the current line stands on its row.
 int section_top_line();
 // Puts the current line on row 14 (from_top) or the last lines of the section

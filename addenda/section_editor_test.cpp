@@ -177,6 +177,53 @@ TEST_F(SectionEditor, NoFreeLineStopsQuietly) {
     EXPECT_EQ(section_lines(s), (section_spec{{"hello world", P}}));
 }
 
+// A full section: typing that would need a new line (a line of 78 characters
+// growing) is refused with a beep and a message on row 24; every word typed
+// before stays, and so does the line that was full.
+TEST_F(SectionEditor, AFullSectionRefusesTypingThatNeedsALine) {
+    const std::string full = "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicr";
+    ASSERT_EQ(full.size(), 78u);
+    struct typing_case {
+        const char* name;
+        K keys;
+        section_spec after;
+        int bells;
+    };
+    const typing_case cases[] = {
+        {"in the middle of a full line", K{key::ctrl_home, key::right, key::right, 'Q', 'R'},
+         {{full, P}, {"end", P}}, 2},
+        {"at the end of a full line", K{key::ctrl_home, key::end, 'Z'}, {{full, P}, {"end", P}}, 1},
+        {"a short line still takes keys", K{key::ctrl_home, key::down, key::end, 's'}, {{full, P}, {"ends", P}}, 0},
+    };
+    for (const typing_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        put_lines(s, {{full, P}, {"end", P}});
+        fill_store();
+        keys_in(c.keys);
+        keyq.snap_at = static_cast<int>(c.keys.size());
+        keys_in({key::f3});
+        open_from_menu();
+        EXPECT_EQ(section_lines(s), c.after);
+        EXPECT_EQ(bell.bells, c.bells);
+        if (c.bells) {
+            ASSERT_FALSE(keyq.rows.empty());
+            EXPECT_NE(keyq.rows[24].find("No Lines Remaining"), std::string::npos) << keyq.rows[24];
+        }
+    }
+}
+
+// The date (Alt-T) that would take a line past the width of a full section
+// is taken back; what was typed on the line before it stays.
+TEST_F(SectionEditor, AFullSectionRefusesADatePastTheWidth) {
+    put_lines(s, {{x70, P}});
+    fill_store();
+    keys_in({key::ctrl_home, key::end, 'a', 'b', sk::alt_t, 'c', key::f3});
+    open_from_menu();
+    EXPECT_EQ(section_lines(s), (section_spec{{x70 + "abc", P}}));
+    EXPECT_EQ(bell.bells, 1);
+}
+
 TEST_F(SectionEditor, ZapLoadsTheDefaultText) {
     put_lines(s, {{"mine", P}});
     section_hooks.confirm_zap = [] { return 1; };
@@ -336,6 +383,64 @@ TEST_F(SectionEditor, DocumentsFromTheSectionsOwnDocumentsFile) {
     open_from_menu();
     EXPECT_EQ(section_lines(s), (section_spec{{"more stored text", 0}}));
     EXPECT_EQ(bell.bells, 0);
+}
+
+// Opened from the list of sections, the browser is the section's own: its
+// documents file and widths, not those of the page field visited last, and
+// renumbering works there.
+TEST_F(SectionEditor, TheBrowserUsesTheSectionsOwnFileAndWidths) {
+    reset_documents_keys();
+    char last_field[24] = "SPRINGFIELD";
+    bind_edit_field("AA-1-3", last_field, 23, one_row_layout(23, 4, 8));
+    const std::string long_text = "A long stored paragraph that is much wider than the city field";
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{""}, 1), 0);
+    ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{long_text}, 2), 1);
+    put_lines(s, {{"", 0}});
+    keys_in({key::f6, key::enter});
+    keyq.snap_at = keyq.reads + 2;
+    keys_in({'R', 'Y', key::esc, key::f3});
+    open_from_menu();
+    ASSERT_FALSE(keyq.rows.empty());
+    std::string screen;
+    for (const std::string& r : keyq.rows) screen += r + "\n";
+    EXPECT_NE(screen.find("VIEW DOCUMENTS (AA-1-7), 2 Available"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(long_text), std::string::npos) << screen;
+    EXPECT_EQ(bell.bells, 0);
+    EXPECT_EQ(document_count("C:\\AA-1-7.XYD"), 1);
+    EXPECT_EQ(read_doc("C:\\AA-1-7.XYD", 1), (std::optional<document>{{long_text}}));
+    EXPECT_EQ(holds_documents_file("C:\\AA-1-7.XYD"), 0);
+}
+
+// After documents are inserted the cursor stands right after them: what is
+// typed next follows the inserted text.
+TEST_F(SectionEditor, TheCursorStandsAfterInsertedDocuments) {
+    struct cursor_case {
+        const char* name;
+        int column;
+        const char* numbers;
+        section_spec after;
+    };
+    const cursor_case cases[] = {
+        {"inside a line", 7, "1", {{"before first docX after", P}}},
+        {"at the line's end", 12, "1", {{"before afterfirst docX", P}}},
+        {"a document that wraps the paragraph", 7, "1,2",
+         {{"before first doc", 0}, {std::string(60, 'w') + "X after", P}}},
+    };
+    for (const cursor_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        reset_documents_keys();
+        ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{"first doc"}, 1), 0);
+        ASSERT_EQ(write_doc("C:\\AA-1-7.XYD", std::vector<std::string>{std::string(60, 'w')}, 2), 1);
+        put_lines(s, {{"before after", P}});
+        keys_in({key::ctrl_home});
+        for (int k = 0; k < c.column; ++k) keys_in({key::right});
+        keys_in({key::f6});
+        for (const char* n = c.numbers; *n; ++n) keys_in({static_cast<key_code>(*n)});
+        keys_in({key::enter, 'X', key::f3});
+        open_from_menu();
+        EXPECT_EQ(section_lines(s), c.after);
+    }
 }
 
 TEST_F(SectionEditor, DocumentsWithoutAFile) {

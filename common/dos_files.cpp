@@ -91,10 +91,10 @@ int clear_mark(const std::string& host) {
     return free_now ? 1 : 0;
 }
 
-int mark(const char* path, bool take) {
+int mark(const char* path, bool take, bool any_drive = false) {
     dos::resolved r;
     if (dos::resolve(path, r) != 0 || !r.device.empty()) return 0;
-    if (!is_shared_drive('A' + r.drive)) return dos::exists(path) ? 1 : 0;
+    if (!any_drive && !is_shared_drive('A' + r.drive)) return dos::exists(path) ? 1 : 0;
     if (!exclusive_open(r)) return 0;
     return take ? take_mark(r.host) : clear_mark(r.host);
 }
@@ -147,6 +147,8 @@ int32_t free_bytes_on_drive(int letter) {
 
 int mark_file_taken(const char* path) { return mark(path, true); }
 int mark_file_free(const char* path) { return mark(path, false); }
+int mark_file_taken_any_drive(const char* path) { return mark(path, true, true); }
+int mark_file_free_any_drive(const char* path) { return mark(path, false, true); }
 
 void release_all_marks() {
     for (auto& [lf, fd] : held_marks) ::close(fd);

@@ -20,6 +20,10 @@ int32_t free_bytes_on_drive(int letter);
 // the file exists.
 int mark_file_taken(const char* path);
 int mark_file_free(const char* path);
+// The same mark on any drive, shared or not: two programs on one machine
+// (a second window, a second user) exclude each other as two stations do.
+int mark_file_taken_any_drive(const char* path);
+int mark_file_free_any_drive(const char* path);
 // Drop every take mark this program holds (its end).
 void release_all_marks();
 

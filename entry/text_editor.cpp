@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "common/console.h"
 #include "common/help.h"
@@ -213,7 +214,9 @@ bool documents_result(int result, bool scraps, bool& handled) {
             // The browser used the one text field: lay this field out again.
             if (ed.field.layout.length > 0) SCREEN_CONVERT(ed.field.layout);
             take_from_field();
-            INIT_TEXT(tf.text_buffer.data());
+            // INIT_TEXT clears the buffer before it copies: hand it a copy.
+            const std::string kept(tf.text_buffer.data());
+            INIT_TEXT(kept.c_str());
         }
         tf.caret.index = std::min(index, buffer_len());
         const int inserted = editor_hooks.insert_or_save_scraps();
@@ -648,6 +651,14 @@ char* edit_text(int start, int prompt) {
             if (ed.ruler_line) break;
             last_date_length = 0;
             const int after = insert_date(tf.text_buffer.data(), tf.caret.index);
+            if (ed.line_mode && buffer_len() > tf.field_length && editor_hooks.line_cannot_grow &&
+                editor_hooks.line_cannot_grow()) {
+                // The date is taken back: the line keeps what was typed.
+                for (int i = 0; i < last_date_length; ++i) delete_char(tf.text_buffer.data(), after - last_date_length);
+                redisplay_text(1);
+                place_text_cursor();
+                break;
+            }
             // A text cut to make room may leave the date before the caret.
             while (tf.caret.index > after - last_date_length)
                 if (!step_back()) break;

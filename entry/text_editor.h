@@ -44,6 +44,9 @@ struct text_editor_hooks {
     int (*in_grid_column)();
     // The DOS date for Alt-T.
     void (*today)(int* year, int* month, int* day);
+    // Line mode: 1 (after telling the user) when the line may not grow past
+    // its width because nothing can take the rest; null always lets it.
+    int (*line_cannot_grow)() = nullptr;
 };
 extern text_editor_hooks editor_hooks;
 void reset_editor_hooks();
