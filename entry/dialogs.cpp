@@ -46,6 +46,14 @@ bool retry_prompt() {
     return k == 'R' || k == '\r';
 }
 
+// Open to read only: nothing is written, and row 24 says so.
+bool refused_read_only() {
+    if (!entry.read_only) return false;
+    blank_status_row();
+    put_text(24, 23, read_only_not_saved, 9);
+    return true;
+}
+
 }  // namespace
 
 void note_place() {
@@ -56,6 +64,7 @@ void note_place() {
 }
 
 int save_report_once() {
+    if (refused_read_only()) return save_not_saved;
     note_place();
     const std::string path = report_host_path();
     const int r = path.empty() ? save_failed : save_report(path, 0);
@@ -65,6 +74,7 @@ int save_report_once() {
 }
 
 int save_report_with_retry(int release, const std::string& backup) {
+    if (refused_read_only()) return save_not_saved;
     int r = save_failed;
     note_place();
     for (;;) {
