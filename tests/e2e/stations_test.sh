@@ -4,7 +4,8 @@
 # (a key script) opening it is told it is in use and may go back to the file
 # selector or read it only, and then nothing it does is saved; station 1's
 # edits are all in the file after both leave; after station 1 is killed
-# outright the report opens normally at station 2 at once.
+# outright the report opens normally at station 2 at once. The print program
+# does not rewrite a report held for editing for the print queue.
 set -uo pipefail
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
@@ -81,13 +82,30 @@ for shared in yes no; do
   has "$S/ro.dump" "Loading File Selector..." "$shared: read only left for the selector"
   cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: the read-only station changed the report"
 
-  # Station 1 goes on and leaves: all its edits are in the file.
+  # Station 2 prints it to the print queue: the print program would rewrite
+  # the report for the queue, waits for it a while and skips it with a
+  # warning; the report stays as it was and is not queued.
+  run queue '"SMITH" Enter' 'R F1 Alt-P' 'S Q Esc 1 dump Enter F3 Enter' 'F3' 'F3'
+  has "$S/queue.dump" "WARNING: Report SMITH.XYZ is in use at another station; it is not" "$shared: queue"
+  cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: the print program rewrote a report held for editing"
+  [ ! -e "$D/PRINT.XYQ" ] || fail "$shared: the held report was queued: $(cat "$D/PRINT.XYQ")"
+
+  # Station 2 queues it again, and while its print program waits for the
+  # report, station 1 goes on and leaves: all station 1's edits are in the
+  # file after both leave (the print program read the report before station
+  # 1's last save, so it must not write what it read).
+  run queue2 '"SMITH" Enter' 'R F1 Alt-P' 'S Q Esc 1 dump Enter F3 Enter' 'Esc Y' 'F3' &
+  queued=$!
+  for i in $(seq 200); do [ -n "$(program_pid rptprint)" ] && break; sleep 0.05; done
+  [ -n "$(program_pid rptprint)" ] || fail "$shared: station 2's print program never ran"
+  sleep 1
   tmx send-keys -t 0 -l ST1-B; tmx send-keys -t 0 Enter F3
   wait_for 10 "Are you sure <Y/N>? Y"
   tmx send-keys -t 0 y
   wait_for 10 "REPORT FILE SELECTOR"
   tmx send-keys -t 0 F3
   wait_for 10 "ENDED"
+  wait "$queued" || fail "$shared: station 2's second queue run"
   grep -aqF ST1-A "$D/SMITH.XYZ" && grep -aqF ST1-B "$D/SMITH.XYZ" || fail "$shared: station 1's edits are not all in the file"
   grep -aqF ST2-X "$D/SMITH.XYZ" "$D/SMITH.XYK" && fail "$shared: station 2's edit reached the file"
 
