@@ -49,12 +49,16 @@ bool retry_prompt() {
 // Open to read only: nothing is written, and row 24 says so.
 bool refused_read_only() {
     if (!entry.read_only) return false;
-    blank_status_row();
-    put_text(24, 23, read_only_not_saved, 9);
+    tell_read_only();
     return true;
 }
 
 }  // namespace
+
+void tell_read_only() {
+    blank_status_row();
+    put_text(24, 23, read_only_not_saved, 9);
+}
 
 void note_place() {
     report.position_menu = static_cast<uint8_t>(entry.position_menu);

@@ -9,8 +9,10 @@ std::string report_host_path();
 // False when the path does not fit.
 bool build_report_path();
 
-// What a save says when the report is open to read only.
+// What a save says when the report is open to read only, and saying it on
+// row 24 (again, after a menu screen is drawn over it).
 constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
+void tell_read_only();
 
 // The place in the form that a save writes into the report header.
 void note_place();

@@ -74,11 +74,12 @@ for shared in yes no; do
 
   # Station 2 reads it only: it sees station 1's save, F2 and F3 say nothing
   # is saved, and the file stays byte for byte as it was.
-  run ro '"SMITH" Enter' 'R dump "ST2-X" Enter F2 dump F3 y dump Enter' 'F3'
+  run ro '"SMITH" Enter' 'R dump "ST2-X" Enter F2 dump F1 F2 dump F4 F3 y dump Enter' 'F3'
   screen "$S/ro.dump" 1 | grep -qF "File No.: ST1-A" || fail "$shared: read only does not show the saved report: $(screen "$S/ro.dump" 1 | head -3)"
   screen "$S/ro.dump" 2 | grep -qF "Read only: Report NOT saved" || fail "$shared: F2 did not say so: $(screen "$S/ro.dump" 2 | tail -2)"
-  screen "$S/ro.dump" 3 | grep -qF "Report SMITH.XYZ was open to read only: nothing was saved." ||
-    fail "$shared: F3 did not say so: $(screen "$S/ro.dump" 3 | tail -3)"
+  screen "$S/ro.dump" 3 | grep -qF "Read only: Report NOT saved" || fail "$shared: F2 in the main menu did not say so: $(screen "$S/ro.dump" 3 | tail -2)"
+  screen "$S/ro.dump" 4 | grep -qF "Report SMITH.XYZ was open to read only: nothing was saved." ||
+    fail "$shared: F3 did not say so: $(screen "$S/ro.dump" 4 | tail -3)"
   has "$S/ro.dump" "Loading File Selector..." "$shared: read only left for the selector"
   cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: the read-only station changed the report"
 
