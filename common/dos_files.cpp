@@ -51,15 +51,17 @@ int exclusive_open(const dos::resolved& r) {
 }
 
 // Set the take mark: lock byte 0 of the companion lock file and keep it.
-int take_mark(const std::string& host) {
+// take_done, take_held (another holder has it, or this program already does)
+// or take_failed (no lock file can be made or locked there).
+int take_mark_at(const std::string& host) {
     std::string lf = lock_file_of(host);
-    if (held_marks.count(lf)) return 0;
+    if (held_marks.count(lf)) return take_held;
     int fd = ::open(lf.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return 0;
+    if (fd < 0) return take_failed;
     int err = 0;
     if (!dos::lock_region(fd, 0, 1, true, err)) {
         ::close(fd);
-        return 0;
+        return err == dos::err::lock_violation ? take_held : take_failed;
     }
     // Who holds it, for a person looking at the folder.
     char who[128];
@@ -71,8 +73,10 @@ int take_mark(const std::string& host) {
         (void)w;
     }
     held_marks[lf] = fd;
-    return 1;
+    return take_done;
 }
+
+int take_mark(const std::string& host) { return take_mark_at(host) == take_done ? 1 : 0; }
 
 int clear_mark(const std::string& host) {
     std::string lf = lock_file_of(host);
@@ -146,6 +150,23 @@ int32_t free_bytes_on_drive(int letter) {
 }
 
 int mark_file_taken(const char* path) { return mark(path, true); }
+
+int take_for_session(const char* path) {
+    dos::resolved r;
+    if (dos::resolve(path, r) != 0 || !r.device.empty() || r.host.empty()) return take_failed;
+    const std::string lf = lock_file_of(r.host);
+    if (held_marks.count(lf)) return take_done;
+    return take_mark_at(r.host);
+}
+
+void free_session_take(const char* path) {
+    dos::resolved r;
+    if (dos::resolve(path, r) != 0 || r.host.empty()) return;
+    auto it = held_marks.find(lock_file_of(r.host));
+    if (it == held_marks.end()) return;
+    ::close(it->second);
+    held_marks.erase(it);
+}
 int mark_file_free(const char* path) { return mark(path, false); }
 int mark_file_taken_any_drive(const char* path) { return mark(path, true, true); }
 int mark_file_free_any_drive(const char* path) { return mark(path, false, true); }

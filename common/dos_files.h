@@ -27,6 +27,17 @@ int mark_file_free_any_drive(const char* path);
 // Drop every take mark this program holds (its end).
 void release_all_marks();
 
+// Take a file for a whole session (a report while a program edits it or
+// rewrites it): the same take mark, on every drive whatever its shared
+// setting, without the exclusive open, so readers of the file are not kept
+// out. take_done (also when this program holds it already), take_held when
+// another program or station holds it, take_failed when no mark can be made
+// there (a folder that cannot be written, a file system without locks).
+enum take_result { take_failed = -1, take_held = 0, take_done = 1 };
+int take_for_session(const char* path);
+// Let go of a session take (nothing when this program does not hold it).
+void free_session_take(const char* path);
+
 int file_create(int& ok, const char* path);
 int file_open_rw(int& ok, const char* path);
 void file_close(int& ok, int handle);

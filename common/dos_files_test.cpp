@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <chrono>
@@ -184,6 +185,39 @@ TEST_F(DosFiles, HandleOperations) {
     EXPECT_EQ(mark_file_taken("S:\\DOCS\\SCRAP.XYD"), 0);
     EXPECT_EQ(mark_file_free("S:\\DOCS\\SCRAP.XYD"), 1);
     EXPECT_EQ(mark_file_taken("S:\\DOCS\\SCRAP.XYD"), 1);
+}
+
+TEST_F(DosFiles, ASessionTakeHoldsBetweenProcessesOnEveryDrive) {
+    for (const char* file : {"C:\\A.XYD", "S:\\DOCS\\AA-1-2.XYD"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(take_for_session(file), take_done);
+        EXPECT_EQ(take_for_session(file), take_done);   // ours already
+        {
+            // Another station may open the file to read it, but not take it.
+            holder other(file);
+            ASSERT_EQ(other.line(), "held");
+            other.say("session");
+            EXPECT_EQ(other.line(), "held");
+            other.say("end");
+            EXPECT_EQ(other.finish(), 0);
+        }
+        free_session_take(file);
+        {
+            holder other(file);
+            ASSERT_EQ(other.line(), "held");
+            other.say("session");
+            EXPECT_EQ(other.line(), "done");
+            EXPECT_EQ(take_for_session(file), take_held);
+            // Killed outright: the take goes with it.
+            ::kill(other.pid, SIGKILL);
+            other.finish();
+        }
+        EXPECT_EQ(take_for_session(file), take_done);
+        free_session_take(file);
+    }
+    // A report not yet written can be taken too; a device never.
+    EXPECT_EQ(take_for_session("C:\\NEW.XYZ"), take_done);
+    EXPECT_EQ(take_for_session("PRN"), take_failed);
 }
 
 }  // namespace

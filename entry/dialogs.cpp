@@ -46,7 +46,19 @@ bool retry_prompt() {
     return k == 'R' || k == '\r';
 }
 
+// Open to read only: nothing is written, and row 24 says so.
+bool refused_read_only() {
+    if (!entry.read_only) return false;
+    tell_read_only();
+    return true;
+}
+
 }  // namespace
+
+void tell_read_only() {
+    blank_status_row();
+    put_text(24, 23, read_only_not_saved, 9);
+}
 
 void note_place() {
     report.position_menu = static_cast<uint8_t>(entry.position_menu);
@@ -56,6 +68,7 @@ void note_place() {
 }
 
 int save_report_once() {
+    if (refused_read_only()) return save_not_saved;
     note_place();
     const std::string path = report_host_path();
     const int r = path.empty() ? save_failed : save_report(path, 0);
@@ -65,6 +78,7 @@ int save_report_once() {
 }
 
 int save_report_with_retry(int release, const std::string& backup) {
+    if (refused_read_only()) return save_not_saved;
     int r = save_failed;
     note_place();
     for (;;) {

@@ -9,10 +9,16 @@ std::string report_host_path();
 // False when the path does not fit.
 bool build_report_path();
 
+// What a save says when the report is open to read only, and saying it on
+// row 24 (again, after a menu screen is drawn over it).
+constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
+void tell_read_only();
+
 // The place in the form that a save writes into the report header.
 void note_place();
 // One save of report and addenda without the Abort/Retry prompt (F2, the exit
-// warning's F3): 0 when the report was written.
+// warning's F3): 0 when the report was written. Open to read only, neither is
+// written: the save says so and gives save_not_saved (so does the one below).
 int save_report_once();
 // The save with the Abort/Retry prompt on row 23 (final save and autosave).
 // backup: keep the previous file under this host path when the save succeeds.

@@ -43,6 +43,7 @@ struct entry_program_state {
     bool arrival_prompt = false;   // the page opens at its end-of-page prompt (an F10 is queued for it)
     bool resume_pending = false;
     bool save_on_exit = true;
+    bool read_only = false;        // the report is held at another station: nothing is saved
     uint8_t autosave_countdown = 0;
 
     // The page driver's place in the current menu's page table.

@@ -46,6 +46,7 @@ int choose_form() {
         } else if (k == key::f2) {
             save_report_once();
             draw_menu_screen(chooser_screen);
+            if (entry.read_only) tell_read_only();
         }
     }
 }
@@ -102,6 +103,7 @@ int main_menu_loop(int key_in) {
             case key::f2:
                 save_report_once();
                 draw_menu_screen(entry.current_menu);
+                if (entry.read_only) tell_read_only();
                 break;
             case key::pgup:
                 if (entry.current_menu > 0) {

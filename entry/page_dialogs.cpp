@@ -83,7 +83,8 @@ void save_and_stay() {
     set_text_position(24, 23);
     put_char_run(sizeof failed - 1, ' ', 11);
     if (save_report_once() == save_ok) return;
-    put_text(24, 23, failed, 9);
+    // Open to read only, the save has said so itself.
+    if (!entry.read_only) put_text(24, 23, failed, 9);
     beep();
 }
 

@@ -58,7 +58,7 @@ void autosave() {
         return;
     }
     const int n = autosave_pages();
-    if (!n) return;
+    if (!n || entry.read_only) return;
     entry.autosave_countdown = static_cast<uint8_t>(n - 1);
     save_report_with_retry(0);
 }

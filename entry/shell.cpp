@@ -13,6 +13,7 @@
 #include "addenda/section_editor.h"
 #include "common/console.h"
 #include "common/custom_labels.h"
+#include "common/dos_files.h"
 #include "common/ems_cache.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
@@ -74,6 +75,8 @@ int current_page_screen() {
 int emergency_report_save(char* path, size_t size) {
     const std::string host = report_host_path();
     std::snprintf(path, size, "%s", entry.report_path.c_str());
+    // Open to read only there is nothing of this station's to keep.
+    if (entry.read_only) return save_ok;
     return host.empty() ? save_failed : save_report(host, 1);
 }
 
@@ -82,7 +85,7 @@ void routine(int code, const char* text) { exit_program(code, text); }
 // Input that ends (a closed terminal, the end of a key script) saves what is
 // being edited and leaves, as F3 would, without waiting for anything.
 void input_ended() {
-    if (editing_report() && entry.save_on_exit) {
+    if (editing_report() && entry.save_on_exit && !entry.read_only) {
         set_editing_report(false);
         const std::string host = report_host_path();
         if (!host.empty()) save_report(host, 1);
@@ -159,6 +162,34 @@ bool file_empty(const std::string& host) {
 
 bool started_in_menu = false;
 
+// The report is taken for the whole session, so that no other station writes
+// over it. Held elsewhere, the user is told before the first page and may read
+// it only (R) or go back to the file selector (F3 or Esc). Where no take can be
+// made at all (a folder that cannot be written), the report opens as before.
+void take_report() {
+    entry.read_only = false;
+    if (take_for_session(entry.report_path.c_str()) != take_held) return;
+    constexpr rect_tlbr area{8, 9, 15, 71};
+    save_window(area);
+    draw_frame(9, 8, 70, 14, nullptr, 10);
+    char text[160];
+    std::snprintf(text, sizeof text, "Report %.40s is in use at another station", entry.report_name.c_str());
+    put_text(10, 40 - static_cast<int>(std::strlen(text)) / 2, text, 10);
+    put_text(12, 19, "R = Open to Read Only   F3 = File Selector", 10);
+    beep();
+    for (;;) {
+        const key_code k = get_key();
+        if (k == 'R' || k == 'r') break;
+        if (k == key::f3 || k == key::esc) {
+            restore_window(area);
+            entry.save_on_exit = false;
+            leave_program(key::f3);
+        }
+    }
+    restore_window(area);
+    entry.read_only = true;
+}
+
 }  // namespace
 
 int open_report(const std::string& host_path) {
@@ -221,6 +252,7 @@ int start_up(int argc, char** argv) {
                                           row_host_dir(DEFPATH)};
     init_work_buffers(1);
     load_custom_labels(make_resident, row_host_dir(MASPATH).c_str());
+    take_report();
     put_text(12, 22, "Loading Report - Please Wait...(   )", 9);
     entry.current_field = no_place;
     const std::string host = report_host_path();
@@ -237,7 +269,7 @@ int start_up(int argc, char** argv) {
         start = menu_table[0].pages[0].section;
     }
     load_addenda(0, -1, nullptr, create ? 1 : 0);
-    if (create) {
+    if (create && !entry.read_only) {
         const std::string name = addenda_file_name("DEFAULTS", file_type_code());
         if (file_exists(addenda_files.places.defaults_dir + "/" + name) ||
             file_exists(addenda_files.places.addenda_dir + "/" + name))
@@ -350,7 +382,19 @@ hand_over hand_over_for(int key_in) {
 
 void leave_program(int key_in) {
     set_editing_report(false);
-    if (entry.save_on_exit) {
+    if (entry.read_only && entry.save_on_exit && key_in == key::f3) {
+        // The user asked to save: say that nothing was.
+        char text[160];
+        std::snprintf(text, sizeof text, "Report %.40s was open to read only: nothing was saved.",
+                      entry.report_name.c_str());
+        put_text(22, 0, text, 9);
+        put_text(24, 0, "Hit RETURN when ready", 9);
+        while (get_key() != key::enter) {
+        }
+        set_text_position(24, 0);
+        put_char_run(21, ' ', 11);
+    }
+    if (entry.save_on_exit && !entry.read_only) {
         const std::string host = report_host_path();
         const std::string backup = keep_backup() && file_exists(host) ? backup_name(host) : std::string();
         save_report_with_retry(1, backup);

@@ -256,15 +256,17 @@ void switch_output(const std::string& data) {
     call(run_hooks.redraw_header);
 }
 
-void finish_queue_save() {
+// False when the report is not to be queued.
+bool finish_queue_save() {
     for (;;) {
         const int failed = run_hooks.save_for_queue ? run_hooks.save_for_queue() : 0;
-        if (!failed) return;
+        if (failed == queue_save_skipped) return false;
+        if (!failed) return true;
         screen_printf(23, 4, 9, "Error writing %s:  A=Abort/R=Retry \b", pstate.report_path.c_str());
         const char keys[] = {'A', 'R', '\r', 0};
         const int k = wait_key_in(keys, 1);
         for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
-        if (k == 'A') return;
+        if (k == 'A') return true;
     }
 }
 
@@ -281,8 +283,7 @@ void queue_handoff(const std::string& file, int show, int row, int col) {
         warning("Q PAK not found ......... will continue");
     } else {
         in_queue_handoff = 1;
-        finish_queue_save();
-        propak(qpak, -1, show, row, col);
+        if (finish_queue_save()) propak(qpak, -1, show, row, col);
         in_queue_handoff = 0;
     }
     loadpak(file);

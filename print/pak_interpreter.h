@@ -14,6 +14,8 @@ struct pak_run_hooks {
     void (*pbcopy)(const std::string& file) = nullptr;
     void (*start_job)() = nullptr;
     void (*end_job)() = nullptr;
+    // The print run is over: the output files it took are let go.
+    void (*end_output_job)() = nullptr;
     // The alignment pattern with both mark columns already moved by the margin.
     void (*position_form)(const unsigned char* data, int col1, int col2) = nullptr;
     void (*redraw_header)() = nullptr;
@@ -23,7 +25,8 @@ struct pak_run_hooks {
     void (*exit_print)(int code, const char* message) = nullptr;
     void (*free_print_tables)() = nullptr;
     void (*delete_work_files)() = nullptr;
-    // The report saved with its stateline for the queue; 0 when written.
+    // The report saved with its stateline for the queue; 0 when written,
+    // queue_save_skipped when it is held for editing and is not queued.
     int (*save_for_queue)() = nullptr;
     // Ends the process after a chain hand-over (tests replace it).
     void (*end_process)(int code) = nullptr;
@@ -31,6 +34,7 @@ struct pak_run_hooks {
 extern pak_run_hooks run_hooks;
 
 constexpr const char* queue_pak_name = "2-4-Q.PAK";
+constexpr int queue_save_skipped = -1;
 
 // mode 0: load only; -1: load and run all blocks; -2: run the loaded table;
 // n > 0: run block n (from 1) of the loaded table.

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "common/console.h"
+#include "common/dos_files.h"
 #include "common/help.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
@@ -53,6 +56,7 @@ void open_output() {
 void close_output() {
     call(run_hooks.end_job);
     call(run_hooks.prtclose);
+    call(run_hooks.end_output_job);
 }
 void clear_override() {
     pstate.output_override.clear();
@@ -610,6 +614,51 @@ void print_menus(int, char**) {
     }
 }
 
+namespace {
+
+constexpr int queue_wait_tries = 100;   // about ten seconds
+constexpr useconds_t queue_wait_pause_us = 100000;
+
+// The report taken as the form entry program takes it, waiting a while (Esc
+// skips) when a station has it open for editing.
+int take_report_for_queue() {
+    int r = take_for_session(pstate.report_path.c_str());
+    if (r != take_held) return r;
+    screen_printf(23, 2, 9, "Report %.40s is in use at another station: waiting... (Esc skips)",
+                  pstate.report_name.c_str());
+    for (int i = 0; i < queue_wait_tries && r == take_held; ++i) {
+        if (key_waiting() && get_key() == key::esc) break;
+        ::usleep(queue_wait_pause_us);
+        r = take_for_session(pstate.report_path.c_str());
+    }
+    for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+    return r;
+}
+
+// A run handed to the queue: the report again, its stateline in the header,
+// written only while no station edits it.
+int save_for_queue() {
+    const int take = take_report_for_queue();
+    if (take == take_held) {
+        warning("Report %s is in use at another station; it is not queued", pstate.report_name.c_str());
+        return queue_save_skipped;
+    }
+    // Saved at another station while this program waited or printed: what it
+    // read is no longer the report, and writing it would undo that save.
+    if (report_file_changed()) {
+        if (take == take_done) free_session_take(pstate.report_path.c_str());
+        warning("Report %s was changed at another station; it is not queued", pstate.report_name.c_str());
+        return queue_save_skipped;
+    }
+    report.stateline = pstate.stateline;
+    const int r = save_report(host_path(pstate.report_path), 0);
+    note_report_file();
+    if (take == take_done) free_session_take(pstate.report_path.c_str());
+    return r;
+}
+
+}  // namespace
+
 void install_print_menus() {
     phooks.main_menu = print_menus;
     phooks.draw_status_line = [] { miscinfo(pstate.st.menu == 3 ? 10 : 3); };
@@ -620,12 +669,7 @@ void install_print_menus() {
     if (!run_hooks.exit_print) run_hooks.exit_print = exit_print;
     if (!run_hooks.free_print_tables) run_hooks.free_print_tables = free_print_tables;
     if (!run_hooks.delete_work_files) run_hooks.delete_work_files = delete_work_files;
-    // A run handed to the queue: the report again, its stateline in the header.
-    if (!run_hooks.save_for_queue)
-        run_hooks.save_for_queue = [] {
-            report.stateline = pstate.stateline;
-            return save_report(host_path(pstate.report_path), 0);
-        };
+    if (!run_hooks.save_for_queue) run_hooks.save_for_queue = save_for_queue;
     reset_menu_layout();
     reset_menu_state();
 }

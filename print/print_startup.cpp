@@ -1,5 +1,6 @@
 #include "print/print_startup.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -214,8 +215,41 @@ bool mark_queue_line(std::FILE* f, const queue_line& line, bool done) {
     return read_queue_line(f, again);
 }
 
+namespace {
+
+// The report file as it was when it was read: device, inode, size and time.
+struct file_seen {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+};
+file_seen report_seen;
+
+file_seen look_at(const std::string& host) {
+    struct stat st {};
+    file_seen f;
+    if (host.empty() || ::stat(host.c_str(), &st) != 0) return f;
+    f = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return f;
+}
+
+}  // namespace
+
+void note_report_file() { report_seen = look_at(host_path(pstate.report_path)); }
+
+bool report_file_changed() {
+    const file_seen now = look_at(host_path(pstate.report_path));
+    return !report_seen.known || !now.known || now.dev != report_seen.dev || now.ino != report_seen.ino ||
+           now.size != report_seen.size || now.mtime.tv_sec != report_seen.mtime.tv_sec ||
+           now.mtime.tv_nsec != report_seen.mtime.tv_nsec;
+}
+
 int open_print_report(const std::string& path) {
     pstate.document_numbers = {};
+    // Looked at before it is read: a write in between then counts as a change.
+    report_seen = look_at(host_path(path));
     if (load_report(host_path(path)) == load_ok) {
         if (loaded_checksum_matches()) pstate.document_numbers = report.documents;
         return 1;

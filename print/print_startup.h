@@ -36,6 +36,12 @@ void run_queue(std::vector<std::string>& args);
 // 1 when the report file was read, else 0 (after the conversion message for
 // an older report of this form).
 int open_print_report(const std::string& path);
+// The report file as it is now (open_print_report notes it before it reads
+// it, the queue's rewrite after it writes it), and whether it has been
+// written since by anyone else; a file that cannot be looked at counts as
+// changed.
+void note_report_file();
+bool report_file_changed();
 // 0 when the print-data export file was written and closed, else 1.
 int export_print_data();
 // Per-report start-up; ends the program through the error box when the

@@ -1,10 +1,17 @@
 #include "print/printer_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "common/console.h"
+#include "common/keyboard.h"
 
 #include "platform/dos.h"
 #include "platform/printer_devices.h"
@@ -26,6 +33,17 @@ std::FILE* stream = nullptr;
 std::string stream_host;   // host path of the file, for the critical-error screen
 
 bool queue_on() { return std::toupper(pstate.st.queue_f & 0xFF) == 'N'; }
+
+// The files this print job has taken, each with a lock on a description of its
+// own, so that it holds while the output is closed and opened again within
+// the job (D, S and W commands, a change of printer).
+struct job_file {
+    int fd;
+    dev_t dev;
+    ino_t ino;
+};
+std::vector<job_file> job_files;
+constexpr useconds_t job_wait_pause_us = 100000;
 
 // Lets go of the output without a word, before the error box ends the program.
 void drop_output() {
@@ -60,6 +78,47 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
         drop_output();
         error("%s", is_device ? device_message : stream_message);
     }
+}
+
+// Takes the file the output was just opened on for the job, waiting while
+// another job has it. False when the user stopped the run while waiting.
+// Outputs that are no file (devices, spoolers) and file systems without
+// locks print as they are.
+bool take_output_file(int out_fd, const std::string& host) {
+    struct stat st {};
+    if (out_fd < 0 || host.empty() || ::fstat(out_fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    for (const job_file& j : job_files)
+        if (j.dev == st.st_dev && j.ino == st.st_ino) return true;
+    const int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+    struct stat again {};
+    if (fd < 0) return true;
+    if (::fstat(fd, &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino) {
+        ::close(fd);
+        return true;
+    }
+    bool told = false;
+    for (;;) {
+        int err = 0;
+        if (dos::lock_region(fd, 0, 0, true, err)) break;
+        if (err != dos::err::lock_violation) {
+            ::close(fd);
+            return true;
+        }
+        if (!told) {
+            put_text(23, 2, "Waiting for the printer file, in use by another print job... (Esc stops)", 9);
+            told = true;
+        }
+        if (key_waiting() && get_key() == key::esc) {
+            ::close(fd);
+            for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+            return false;
+        }
+        ::usleep(job_wait_pause_us);
+    }
+    if (told)
+        for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+    job_files.push_back({fd, st.st_dev, st.st_ino});
+    return true;
 }
 
 // The trailing /T /R /L /Z options of a B command's file name.
@@ -111,12 +170,25 @@ void prtopen() {
         int err = 0;
         if (!printer_devices::open(pout.name, device, err)) error("prtopen() open error");
         pout.output_kind = 'H';
+        if (!take_output_file(device.fd, device.shown)) {
+            printer_devices::close(device, err);
+            pout.output_kind = 0;
+            pstate.stop_flag = 1;
+            return;
+        }
     } else {
         // Any other name is a file, "LPT1.TXT" included.
         stream = nullptr;
         if (printer_devices::file_host_path(pout.name, stream_host)) stream = std::fopen(stream_host.c_str(), "ab");
         if (!stream) error("prtopen() fopen error");
         pout.output_kind = 'S';
+        if (!take_output_file(fileno(stream), stream_host)) {
+            std::fclose(stream);
+            stream = nullptr;
+            pout.output_kind = 0;
+            pstate.stop_flag = 1;
+            return;
+        }
     }
     pout.output_open = 1;
 }
@@ -135,6 +207,11 @@ void prtclose() {
         if (rc != 0) error("prtclose() fclose error");
     }
     pout.output_kind = 0;
+}
+
+void end_output_job() {
+    for (const job_file& j : job_files) ::close(j.fd);
+    job_files.clear();
 }
 
 void prtstr(const std::string& text) {
@@ -218,6 +295,7 @@ void install_print_output_hooks() {
     run_hooks.pbcopy = [](const std::string& request) { pbcopy(request); };
     run_hooks.start_job = start_job;
     run_hooks.end_job = end_job;
+    run_hooks.end_output_job = end_output_job;
     run_hooks.position_form = [](const unsigned char* d, int col1, int col2) {
         position_form(col1, d[1], d[2], d[3], col2, d[5], d[7]);
     };

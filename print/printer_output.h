@@ -16,8 +16,13 @@ extern printer_output_state pout;
 std::string output_name();
 bool is_device_output_name(const std::string& name);
 
+// A file output is taken for the whole print job (from its first opening to
+// end_output_job), so that jobs of other programs and stations printing into
+// the same file follow one another whole; prtopen waits while another job has
+// it (Esc there stops the run).
 void prtopen();
 void prtclose();
+void end_output_job();
 void prtstr(const std::string& text);
 void prt_fwrite(const void* data, size_t n);
 void prtchr(int byte);

@@ -187,3 +187,75 @@ TEST_F(Output, RawModeForACopyToATerminalDevice) {
     EXPECT_EQ(sent("C:\\LOGO.BIN"), "a\r\nb");   // cooked again afterwards
     ::close(master);
 }
+
+namespace {
+
+// Whether another description of the file meets a lock on it (another job's view).
+bool taken_by_a_job(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const bool got = ::fcntl(fd, F_OFD_GETLK, &fl) == 0;
+    ::close(fd);
+    return got && fl.l_type != F_UNLCK;
+}
+
+}  // namespace
+
+TEST_F(Output, AFileOutputIsTakenForTheWholeJob) {
+    map("LPT1\tfile\tC:\\OUTPUT\\LPT1.TXT\nLPT2\tcommand\tdd of=" + (root / "spooled").string() + " status=none\n");
+    struct row {
+        const char* output;
+        const char* file;   // the file it goes to; null: no file, nothing taken
+    };
+    for (const row& r : {row{"C:\\OUTPUT\\REPORT.PRN", "REPORT.PRN"}, row{"LPT1", "LPT1.TXT"}, row{"LPT2", nullptr}}) {
+        SCOPED_TRACE(r.output);
+        pstate.printer.slot[2] = r.output;
+        prtopen();
+        prtstr("page");
+        if (r.file) {
+            EXPECT_TRUE(taken_by_a_job(root / "OUTPUT" / r.file));
+        }
+        // Closed and opened again within the job (a D, S or W command): still taken.
+        prtclose();
+        if (r.file) {
+            EXPECT_TRUE(taken_by_a_job(root / "OUTPUT" / r.file));
+        }
+        prtopen();
+        prtclose();
+        end_output_job();
+        if (r.file) {
+            EXPECT_FALSE(taken_by_a_job(root / "OUTPUT" / r.file));
+            EXPECT_EQ(out(r.file), "page");
+        }
+    }
+}
+
+TEST_F(Output, AJobWaitsForAnotherJobsFileAndEscStopsTheRun) {
+    pstate.printer.slot[2] = "C:\\OUTPUT\\REPORT.PRN";
+    write_file(root / "OUTPUT" / "REPORT.PRN", "other job ");
+    const int other = ::open((root / "OUTPUT" / "REPORT.PRN").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(other, F_OFD_SETLK, &fl), 0);
+    keys({27});
+    prtopen();
+    EXPECT_EQ(pout.output_open, 0);
+    EXPECT_EQ(pstate.stop_flag, 1);
+    prtstr("lost");
+    prtclose();
+    end_output_job();
+    ::close(other);
+    EXPECT_EQ(out("REPORT.PRN"), "other job ");
+    // The other job done, the file is this job's.
+    pstate.stop_flag = 0;
+    prtopen();
+    prtstr("mine");
+    prtclose();
+    end_output_job();
+    EXPECT_EQ(out("REPORT.PRN"), "other job mine");
+}

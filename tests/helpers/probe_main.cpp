@@ -2,8 +2,10 @@
 // programs not built yet. Modes by argument:
 //   probe exit N      ends with exit code N
 //   probe signal N    kills itself with signal N
-//   probe hold FILE   opens FILE on its DOS drive, takes its mark, prints "held"
-//                     and waits for a line on standard input
+//   probe hold FILE   opens FILE on its DOS drive, prints "held" and waits for
+//                     a line on standard input: "take" takes its mark,
+//                     "session" takes it for a session (answers done, held
+//                     or failed)
 // Otherwise it checks the loader block, appends its arguments and the return
 // command to PROBE_LOG, and, when PROBE_PLAN names a plan file, takes the
 // plan's line for this run (run n = n-th line of the log): "exit<TAB>slot 1<TAB>slot 2",
@@ -52,6 +54,13 @@ int hold(const char* file) {
     if (line == "take") {
         std::cout << (mark_file_taken(file) ? "taken" : "refused") << std::endl;
         std::getline(std::cin, line);
+    }
+    // "session": take the file for a session, answer done, held or failed,
+    // and keep it until the next line.
+    while (line == "session") {
+        const int r = take_for_session(file);
+        std::cout << (r == take_done ? "done" : r == take_held ? "held" : "failed") << std::endl;
+        if (!std::getline(std::cin, line)) break;
     }
     return 0;
 }
