@@ -210,7 +210,7 @@ int pbcopy(const std::string& request) {
 
 void install_print_output_hooks() {
     // An undefined page is refused by the interpreter with its own message.
-    run_hooks.mappage = [](int n) { return page_defined(n) && mappage(n); };
+    run_hooks.mappage = [](int n) { return mappage(n); };
     run_hooks.print_page_image = [](int margin) { print_page_image(margin); };
     run_hooks.prtopen = prtopen;
     run_hooks.prtclose = prtclose;
