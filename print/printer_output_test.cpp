@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "print/pak_reader.h"
@@ -91,6 +93,54 @@ TEST_F(Output, WriteFailureAsksTheCriticalErrorScreen) {
     EXPECT_NE(box_text().find("prtstr() write error"), std::string::npos);
     install_critical_error_handler(false);
     pout = printer_output_state{};
+}
+
+TEST_F(Output, FailuresNameTheFileAndTheReasonOnTheBoxsNextRow) {
+    struct {
+        std::string output, map, message, detail;
+    } cases[] = {
+        {"C:\\NOFOLDER\\REPORT.PRN", "", "ERROR: prtopen() fopen error.", "C:\\NOFOLDER\\REPORT.PRN: No such file or directory"},
+        {"C:\\OUTPUT", "", "ERROR: prtopen() fopen error.", (root / "OUTPUT").string() + ": Is a directory"},
+        {"LPT3", "LPT3\tdevice\t/nonexistent/lp0\n", "ERROR: prtopen() open error.", "/nonexistent/lp0: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        map(c.map);
+        pstate.printer.slot[2] = c.output;
+        keys({'\r'});
+        EXPECT_THROW(prtopen(), print_test::program_exit) << c.output;
+        const std::string screen = keys_in.last_screen();
+        EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind(c.message, 0), 0u) << box_text();
+        EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind(c.detail, 0), 0u) << box_text();
+        pout = printer_output_state{};
+    }
+}
+
+TEST_F(Output, AJobCutShortByAFullFileIsTakenOutAgain) {
+    write_file(root / "OUTPUT" / "PAGE.PRN", "earlier job\f");
+    // The file may grow by 100 bytes only, as on a nearly full disk.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 12 + 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    prtopen();
+    prtstr("page one\f");
+    keys({'\r'});
+    EXPECT_THROW(prtstr(std::string(400, 'x')), print_test::program_exit);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(out("PAGE.PRN"), "earlier job\f");
+    const std::string screen = keys_in.last_screen();
+    EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind("ERROR: prtstr() fputs write error.", 0), 0u) << box_text();
+    EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind((root / "OUTPUT" / "PAGE.PRN").string() + ": File too large", 0), 0u)
+        << box_text();
+    // The next job starts on a whole file.
+    pout = printer_output_state{};
+    prtopen();
+    prtstr("next job\f");
+    prtclose();
+    EXPECT_EQ(out("PAGE.PRN"), "earlier job\fnext job\f");
 }
 
 TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {
