@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <strings.h>
 #include <csignal>
@@ -43,6 +44,34 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
+// An unnamed file for a spooler's output, in the temporary folder.
+int open_said_file() {
+    const char* dir = std::getenv("TMPDIR");
+    const std::string folder = dir && *dir ? dir : "/tmp";
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    // A file system without unnamed files: a named one, removed at once.
+    std::string name = folder + "/spooler.XXXXXX";
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+    return fd;
+}
+
+// The start of what the spooler wrote, controls as blanks, on one line.
+std::string read_said(int fd) {
+    char buf[240];
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    std::string out;
+    for (ssize_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(buf[i]);
+        const char shown = c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+        if (shown == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += shown;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 bool open_spooler(const std::string& command, sink& s, int& err) {
     const std::vector<std::string> argv_text = words(command);
     if (argv_text.empty()) {
@@ -54,9 +83,20 @@ bool open_spooler(const std::string& command, sink& s, int& err) {
         err = errno;
         return false;
     }
+    // What the spooler says ("request id is ...") would land on the
+    // program's screen: it goes into a file of its own, read at the close.
+    const int said = open_said_file();
+    if (said < 0) {
+        err = errno;
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, said, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, said, STDERR_FILENO);
     std::vector<char*> argv;
     for (const auto& w : argv_text) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
@@ -66,9 +106,11 @@ bool open_spooler(const std::string& command, sink& s, int& err) {
     ::close(fds[0]);
     if (rc != 0) {
         ::close(fds[1]);
+        ::close(said);
         err = rc;
         return false;
     }
+    s.said_fd = said;
     // A spooler that ends early must give a write error, not end this program.
     std::signal(SIGPIPE, SIG_IGN);
     s.fd = fds[1];
@@ -178,6 +220,11 @@ bool close(sink& s, int& err) {
             ok = false;
         }
         s.spooler = -1;
+    }
+    if (s.said_fd >= 0) {
+        s.said = read_said(s.said_fd);
+        ::close(s.said_fd);
+        s.said_fd = -1;
     }
     return ok;
 }

@@ -31,6 +31,8 @@ struct sink {
     bool raw = false;
     termios cooked{};     // the terminal's mode before raw mode
     std::string shown;    // host path or command, for messages
+    int said_fd = -1;     // where a spooler's output and errors go
+    std::string said;     // what it wrote there, on one line, after close
 };
 
 // The host path of a DOS file name taken as a plain file, even when its name
@@ -43,7 +45,9 @@ bool open(std::string_view device, sink& s, int& err);
 // Writes every byte; false with err on a failure (a spooler that went away
 // gives EPIPE).
 bool write_all(sink& s, const void* data, size_t n, int& err);
-// Closes it; for a spooler, waits for it: false when it ended with an error.
+// Closes it; for a spooler, waits for it and keeps the start of what it
+// wrote (its standard output and error, never shown on the terminal) in said:
+// false when it ended with an error.
 bool close(sink& s, int& err);
 // Raw and cooked mode of a terminal device; other targets need none (true).
 bool set_raw(sink& s, bool raw);

@@ -34,6 +34,7 @@ long job_start = -1;       // the file's size when the running job opened it
 std::string failure_detail(bool is_device, int err) {
     std::string where = is_device ? device.shown : stream_host;
     if (where.empty()) where = pout.name;
+    if (is_device && !device.said.empty()) return where + ": " + device.said;
     return where + ": " + std::strerror(err);
 }
 
@@ -79,9 +80,10 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
                                                 dos::get_drive());
         if (a == critical_retry) continue;
         if (pstate.debug_mode && std::memchr(data, 0x1A, n)) warning("prt_fwrite() write error due to CTRL-Z in data");
-        const std::string detail = failure_detail(is_device, err);
         cut_job();
         drop_output();
+        // After the close: a spooler has then said all it had to say.
+        const std::string detail = failure_detail(is_device, err);
         error_detail(is_device ? device_message : stream_message, detail);
     }
 }

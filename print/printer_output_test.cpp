@@ -79,6 +79,44 @@ TEST_F(Output, SpoolerCommandGetsTheBytesThroughAPipe) {
     EXPECT_NE(box_text().find("error"), std::string::npos);
 }
 
+TEST_F(Output, WhatTheSpoolerSaysIsKeptOffTheScreenAndShownWhenItFails) {
+    // The spooler's words would land on this process's terminal: fd 1 and 2
+    // go to a file while it runs.
+    const std::string terminal = (root / "terminal").string();
+    const int saved_out = ::dup(1), saved_err = ::dup(2);
+    const int t = ::open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(t, 0);
+    ::dup2(t, 1);
+    ::dup2(t, 2);
+    map("LPT2\tcommand\tdd of=" + (root / "spooled").string() + "\nLPT3\tcommand\tdd of=/nonexistent/lp\n");
+    pstate.printer.slot[2] = "LPT2";
+    prtopen();
+    prtstr("page\f");
+    prtclose();
+    pstate.printer.slot[2] = "LPT3";
+    prtopen();
+    keys({'\r'});
+    bool ended = false;
+    try {
+        prtstr("page\f");
+        prtclose();
+    } catch (const print_test::program_exit&) {
+        ended = true;
+    }
+    ::dup2(saved_out, 1);
+    ::dup2(saved_err, 2);
+    ::close(saved_out);
+    ::close(saved_err);
+    ::close(t);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(read_file(terminal), "");
+    EXPECT_EQ(read_file(root / "spooled"), "page\f");
+    const std::string screen = keys_in.last_screen();
+    EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind("dd of=/nonexistent/lp: dd: failed to open", 0), 0u)
+        << box_text();
+    pout = printer_output_state{};
+}
+
 TEST_F(Output, WriteFailureAsksTheCriticalErrorScreen) {
     map("PRN\tdevice\t/dev/full\n");
     pstate.printer.slot[2] = "PRN";
