@@ -8,12 +8,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/video.h"
 
 extern char** environ;
 
@@ -118,6 +120,29 @@ bool open_spooler(const std::string& command, sink& s, int& err) {
     return true;
 }
 
+// Code page 437 text as UTF-8: bytes below 0x80 (letters and the printer's
+// control bytes) stay, the others become their glyph's UTF-8.
+std::string to_utf8(const char* data, size_t n) {
+    std::string out;
+    out.reserve(n + n / 4);
+    for (size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<uint8_t>(data[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        const char32_t cp = video::cp437_to_unicode(b);
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 bool file_host_path(std::string_view dos_name, std::string& host) {
@@ -152,7 +177,7 @@ bool is_device_name(std::string_view name) {
 
 route route_of(std::string_view device) {
     dos::printer_target t;
-    if (dos::printer_device_target(device, t) && !t.kind.empty() && !t.target.empty()) return {t.kind, t.target};
+    if (dos::printer_device_target(device, t) && !t.kind.empty() && !t.target.empty()) return {t.kind, t.target, t.utf8};
     return {"file", "C:\\OUTPUT\\" + upper(device) + ".TXT"};
 }
 
@@ -161,7 +186,9 @@ bool open(std::string_view device, sink& s, int& err) {
     const route r = route_of(device);
     if (r.kind == "command") {
         s.shown = r.target;
-        return open_spooler(r.target, s, err);
+        if (!open_spooler(r.target, s, err)) return false;
+        s.utf8 = r.utf8;
+        return true;
     }
     std::string host;
     int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
@@ -181,10 +208,26 @@ bool open(std::string_view device, sink& s, int& err) {
         return false;
     }
     s.tty = isatty(s.fd) != 0;
+    s.utf8 = r.utf8;
+    struct stat st{};
+    if (r.kind == "file" && ::fstat(s.fd, &st) == 0 && S_ISREG(st.st_mode)) s.job_start = st.st_size;
     return true;
 }
 
+void cut_job(sink& s) {
+    if (s.fd < 0 || s.job_start < 0) return;
+    if (::ftruncate(s.fd, s.job_start) != 0) {
+        // The file stays as it is; the error box that follows says why.
+    }
+}
+
 bool write_all(sink& s, const void* data, size_t n, int& err) {
+    std::string text;
+    if (s.utf8) {
+        text = to_utf8(static_cast<const char*>(data), n);
+        data = text.data();
+        n = text.size();
+    }
     const char* p = static_cast<const char*>(data);
     while (n > 0) {
         const ssize_t w = ::write(s.fd, p, n);

@@ -41,6 +41,7 @@ std::string failure_detail(bool is_device, int err) {
 // A job that cannot be finished is taken out of the file again, so that the
 // next job does not append to a cut page.
 void cut_job() {
+    if (pout.output_kind == 'H') printer_devices::cut_job(device);
     if (pout.output_kind != 'S' || !stream || job_start < 0) return;
     __fpurge(stream);
     if (::ftruncate(fileno(stream), job_start) != 0) {

@@ -63,6 +63,24 @@ TEST_F(Output, DeviceNamesGoThroughTheMapOtherNamesAreFilesThatGrow) {
     EXPECT_EQ(out("D.PRN"), "d");
 }
 
+TEST_F(Output, AUtf8DeviceGetsTextAndARawOneTheBytes) {
+    // Box corner, e acute, a block, and printer controls (NUL, ESC, CR LF, FF).
+    const std::string bytes("\xC9\x82t\xDB\x00\x1B\r\n\f", 9);
+    const std::string text("\u2554\u00e9t\u2588" "\x00\x1B\r\n\f", 14);
+    const std::string spooled = (root / "spooled").string();
+    map("LPT1\tfile\tC:\\OUTPUT\\TEXT.PRN\tutf8\nLPT2\tcommand\tdd of=" + spooled +
+        " status=none\nLPT3\tfile\tC:\\OUTPUT\\RAW.PRN\n");
+    for (const char* name : {"LPT1", "LPT2", "LPT3"}) {
+        pstate.printer.slot[2] = name;
+        prtopen();
+        prtstr(bytes);
+        prtclose();
+    }
+    EXPECT_EQ(out("TEXT.PRN"), text);
+    EXPECT_EQ(read_file(spooled), bytes);
+    EXPECT_EQ(out("RAW.PRN"), bytes);
+}
+
 TEST_F(Output, SpoolerCommandGetsTheBytesThroughAPipe) {
     const std::string spooled = (root / "spooled").string();
     map("LPT2\tcommand\tdd of=" + spooled + " status=none\nLPT3\tcommand\tfalse\n");
@@ -154,31 +172,42 @@ TEST_F(Output, FailuresNameTheFileAndTheReasonOnTheBoxsNextRow) {
 }
 
 TEST_F(Output, AJobCutShortByAFullFileIsTakenOutAgain) {
-    write_file(root / "OUTPUT" / "PAGE.PRN", "earlier job\f");
-    // The file may grow by 100 bytes only, as on a nearly full disk.
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 12 + 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    prtopen();
-    prtstr("page one\f");
-    keys({'\r'});
-    EXPECT_THROW(prtstr(std::string(400, 'x')), print_test::program_exit);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
-    EXPECT_EQ(out("PAGE.PRN"), "earlier job\f");
-    const std::string screen = keys_in.last_screen();
-    EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind("ERROR: prtstr() fputs write error.", 0), 0u) << box_text();
-    EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind((root / "OUTPUT" / "PAGE.PRN").string() + ": File too large", 0), 0u)
-        << box_text();
-    // The next job starts on a whole file.
-    pout = printer_output_state{};
-    prtopen();
-    prtstr("next job\f");
-    prtclose();
-    EXPECT_EQ(out("PAGE.PRN"), "earlier job\fnext job\f");
+    // A file named by the printer, and a device that the map sends to a file.
+    map("LPT1\tfile\tC:\\OUTPUT\\PAGE.PRN\n");
+    struct {
+        const char* output;
+        const char* message;
+    } cases[] = {{"C:\\OUTPUT\\PAGE.PRN", "ERROR: prtstr() fputs write error."}, {"LPT1", "ERROR: prtstr() write error."}};
+    for (const auto& c : cases) {
+        pstate.printer.slot[2] = c.output;
+        write_file(root / "OUTPUT" / "PAGE.PRN", "earlier job\f");
+        // The file may grow by 100 bytes only, as on a nearly full disk.
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 12 + 100;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        prtopen();
+        prtstr("page one\f");
+        keys({'\r'});
+        EXPECT_THROW(prtstr(std::string(400, 'x')), print_test::program_exit);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_EQ(out("PAGE.PRN"), "earlier job\f") << c.output;
+        const std::string screen = keys_in.last_screen();
+        EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind(c.message, 0), 0u) << box_text();
+        EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind(
+                      (root / "OUTPUT" / "PAGE.PRN").string() + ": File too large", 0),
+                  0u)
+            << box_text();
+        // The next job starts on a whole file.
+        pout = printer_output_state{};
+        prtopen();
+        prtstr("next job\f");
+        prtclose();
+        EXPECT_EQ(out("PAGE.PRN"), "earlier job\fnext job\f") << c.output;
+    }
 }
 
 TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {
