@@ -1174,6 +1174,8 @@ const FFIELD page_4_fields[] = {
 };
 
 // Page 5: comparable listings 4 to 6 and comparable rental data 4 to 6 with their comments.
+// The subject columns print menu A's subject (screens 6 and 21 to 23), which
+// menu B only shows a copy of.
 const uint8_t page_5_need[] = {1, 6, 21, 22, 23, 37, 38, 39, 40, 41, 42, 43, 44, 0};
 const FPAGE page_5_fpage = {page_5_need, 0, 0, 0, 0, 0, nullptr};
 const FFIELD page_5_fields[] = {
@@ -1450,7 +1452,8 @@ const FFIELD page_5_fields[] = {
     END_ROWS,
 };
 
-// Page 6: sales comparison analysis 4 to 6 with its comments.
+// Page 6: sales comparison analysis 4 to 6 with its comments. The subject
+// column prints menu A's subject (screens 28 to 30).
 const uint8_t page_6_need[] = {1, 28, 29, 30, 45, 46, 47, 48, 49, 50, 51, 52, 59, 0};
 const FPAGE page_6_fpage = {page_6_need, 0, 0, 0, 0, 0, nullptr};
 const FFIELD page_6_fields[] = {
