@@ -153,7 +153,7 @@ void ck_stateline() {
 
 std::string stateline_problem(const std::string& text) {
     std::string problem = check_problem(text);
-    if (!problem.empty() || to_upper(static_cast<uint8_t>(text[0])) == 'K') return problem;
+    if (!problem.empty()) return problem;
     const print_state before = pstate;
     pstate.stateline = text;
     problem = parse_stateline();
