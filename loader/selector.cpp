@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/dos_files.h"
@@ -98,21 +99,32 @@ std::string queue_file_name(const std::string& code) {
     return "PRINT." + q;
 }
 
+bool queue_holds_names(std::string_view bytes) {
+    // A line is a report still to print when it is not marked done (bit 7 of
+    // its first byte), holds a name and ends with a line end, as the print
+    // program reads it.
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) return false;
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && !(static_cast<unsigned char>(line[0]) & 0x80)) return true;
+    }
+    return false;
+}
+
 bool queue_waiting() {
     char path[80];
     const std::string name = queue_file_name(file_type_code());
     dos::resolved where;
     if (name.empty() || !build_row_path(path, DATPATH, name.c_str()) || dos::resolve(path, where) != 0) return false;
+    // The first megabyte is plenty to find a name in.
     std::ifstream in(where.host, std::ios::binary);
-    // A line is a report still to print when it is not marked done (bit 7 of
-    // its first byte) and ends with a line end, as the print program reads it.
-    std::string line;
-    for (int lines = 0; lines < 10000 && std::getline(in, line); ++lines) {
-        if (in.eof()) break;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && !(static_cast<unsigned char>(line[0]) & 0x80)) return true;
-    }
-    return false;
+    std::string bytes(1 << 20, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return queue_holds_names(bytes);
 }
 
 std::string hand_over_queue(const std::string& self) {

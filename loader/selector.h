@@ -4,6 +4,7 @@
 // the office's print queue holds reports, it hands over to rptprint to print it.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selector {
@@ -19,7 +20,10 @@ std::string hand_over(const std::string& report);
 // The office's print queue file: PRINT and the report code with its last
 // letter Q ("PRINT.XYQ").
 std::string queue_file_name(const std::string& code);
-// The print queue in DATPATH holds a report not yet printed.
+// Queue file bytes hold a line the print program's queue run would print: a
+// name not marked done, ended by a line end.
+bool queue_holds_names(std::string_view bytes);
+// The office's print queue in DATPATH holds a report not yet printed.
 bool queue_waiting();
 // Write the print program's command for the queue into slot 1 and this
 // selector's own command (self) as the command to return to. Empty text, or
