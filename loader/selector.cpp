@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/dos_files.h"
@@ -27,6 +29,7 @@ struct screen_state {
     std::vector<std::string> reports;
     int chosen = 0, first = 0;
     std::string typed, message;
+    bool queue = false;   // the office's print queue holds reports to print
 };
 
 void draw(const screen_state& s) {
@@ -44,6 +47,7 @@ void draw(const screen_state& s) {
     set_cursor(21, 33 + static_cast<int>(s.typed.size()));
     if (!s.message.empty()) put_text(22, 20, s.message.substr(0, 59).c_str(), 9);
     put_text(24, 1, "Type a name or choose one  Enter=Open  F3/Esc=Exit", 4);
+    if (s.queue) put_text(24, 53, "F9=Print queue", 4);
 }
 
 // The selector ends the loader: nothing more to run.
@@ -88,9 +92,54 @@ std::string hand_over(const std::string& report) {
     return {};
 }
 
-int run(const std::string& typed_at_start) {
+std::string queue_file_name(const std::string& code) {
+    if (code.empty()) return {};
+    std::string q = upper(code);
+    q.back() = 'Q';
+    return "PRINT." + q;
+}
+
+bool queue_holds_names(std::string_view bytes) {
+    // A line is a report still to print when it is not marked done (bit 7 of
+    // its first byte), holds a name and ends with a line end, as the print
+    // program reads it.
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) return false;
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && !(static_cast<unsigned char>(line[0]) & 0x80)) return true;
+    }
+    return false;
+}
+
+bool queue_waiting() {
+    char path[80];
+    const std::string name = queue_file_name(file_type_code());
+    dos::resolved where;
+    if (name.empty() || !build_row_path(path, DATPATH, name.c_str()) || dos::resolve(path, where) != 0) return false;
+    // The first megabyte is plenty to find a name in.
+    std::ifstream in(where.host, std::ios::binary);
+    std::string bytes(1 << 20, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return queue_holds_names(bytes);
+}
+
+std::string hand_over_queue(const std::string& self) {
+    const std::string cmd = program_drive_text(2) + program_dir_text(2) + program_name_text(2) + " " +
+                            queue_file_name(file_type_code());
+    if (!set_next_command(cmd.c_str())) return "The command for the print queue is too long";
+    // The print program comes back here when the queue is done.
+    if (!set_return_command(self.c_str())) return "The command for the print queue is too long";
+    return {};
+}
+
+int run(const std::string& typed_at_start, const std::string& self) {
     screen_state s;
     s.reports = list_reports();
+    s.queue = queue_waiting();
     std::string code = file_type_code();
     std::string pending = typed_at_start;
     // At the end of the input the selector ends as on F3.
@@ -116,6 +165,17 @@ int run(const std::string& typed_at_start) {
         switch (k) {
         case key::f3:
         case key::esc: leave();
+        case key::f9:
+            if (s.queue) {
+                std::string wrong = hand_over_queue(self);
+                if (wrong.empty()) {
+                    put_text(23, 20, "Printing the queue...", 9);
+                    video::refresh();
+                    return 0;
+                }
+                s.message = wrong;
+            }
+            break;
         case key::enter:
             if (!s.typed.empty()) pending = s.typed;
             else if (!s.reports.empty()) pending = s.reports[static_cast<size_t>(s.chosen)];

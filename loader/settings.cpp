@@ -336,11 +336,15 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
         for (const char* d : devices) known = known || dev == d;
         if (!known) return fail(key + ": not a printer device (PRN, LPT1-3, AUX, COM1-2, CON)");
         std::vector<std::string> w = words(v);
+        // "utf8" first: the device takes UTF-8 text.
+        const bool utf8 = !w.empty() && w[0] == "utf8";
+        std::string rest = utf8 ? trim(v.substr(v.find(w[0]) + w[0].size())) : v;
+        if (utf8) w.erase(w.begin());
         if (w.size() < 2 || (w[0] != "file" && w[0] != "device" && w[0] != "command"))
             return fail(key + ": \"file NAME\", \"device NODE\" or \"command WORDS\" is needed");
-        std::string target = trim(v.substr(v.find(w[0]) + w[0].size()));
+        std::string target = trim(rest.substr(rest.find(w[0]) + w[0].size()));
         if (target.find('\t') != std::string::npos) return fail(key + ": tabs are not allowed");
-        s.printers.push_back({dev, w[0], target});
+        s.printers.push_back({dev, w[0], target, utf8});
         return;
     }
     fail("\"" + key + "\" is not a setting");
@@ -491,7 +495,8 @@ void fill_block(const settings& s, bool mono, std::span<uint8_t> b) {
 
 std::string printer_map_text(const settings& s) {
     std::string out;
-    for (const printer_setting& p : s.printers) out += p.device + "\t" + p.kind + "\t" + p.target + "\n";
+    for (const printer_setting& p : s.printers)
+        out += p.device + "\t" + p.kind + "\t" + p.target + (p.utf8 ? "\tutf8" : "") + "\n";
     return out;
 }
 

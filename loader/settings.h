@@ -24,6 +24,7 @@ struct printer_setting {
     std::string device;   // PRN, LPT1..3, AUX, COM1..2, CON
     std::string kind;     // file, device, command
     std::string target;   // DOS file name, host device node, or command words
+    bool utf8 = false;    // the device takes UTF-8 text instead of code page 437
 };
 
 // One-byte option settings and where they go in the block.
@@ -81,7 +82,8 @@ std::string developer_text(const settings& s);
 void fill_block(const settings& s, bool mono, std::span<uint8_t> block);
 
 // The printer device map as the text the programs get in ZUNDER_PRINTERS:
-// one line per device "NAME<TAB>kind<TAB>target".
+// one line per device "NAME<TAB>kind<TAB>target", with "<TAB>utf8" after it
+// for a device that takes UTF-8 text.
 std::string printer_map_text(const settings& s);
 
 }  // namespace zunder

@@ -113,6 +113,11 @@ TEST_F(Loader, ShippedSettingsFillTheBlock) {
     std::array<uint8_t, lb::block_size> m{};
     zunder::fill_block(s, true, m);
     EXPECT_EQ(m[lb::at(lb::color_table)], 0x0F);
+    // The file printer writes UTF-8 text; the spooler of the system printer
+    // gets the bytes as they are.
+    const std::string map = zunder::printer_map_text(s);
+    EXPECT_NE(map.find("LPT3\tfile\tC:\\OUTPUT\\REPORT.PRN\tutf8\n"), std::string::npos) << map;
+    EXPECT_NE(map.find("LPT2\tcommand\tlp -o raw\n"), std::string::npos) << map;
 }
 
 TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
@@ -140,6 +145,7 @@ TEST_F(Loader, BadSettingsNameTheLineAndTheFault) {
         {"drive C shared", "drive C shared = maybe", "neither yes nor no", true},
         {"drive C shared", "", "missing entry \"drive C shared\"", false},
         {"printer PRN", "printer PRN = spool lp", "\"file NAME\", \"device NODE\" or \"command WORDS\"", true},
+        {"printer PRN", "printer PRN = utf8", "\"file NAME\", \"device NODE\" or \"command WORDS\"", true},
         {"keep_backup", "keep_backup 1", "is not of the form \"name = value\"", true},
         {"keep_backup", "keep_backups = 1", "\"keep_backups\" is not a setting", true},
         {"autosave", "autosave = 10\nautosave = 5", "\"autosave\" is given twice", true},

@@ -258,7 +258,9 @@ bool printer_device_target(std::string_view device, printer_target& out) {
         size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
         if (t2 == std::string_view::npos || !iequal(line.substr(0, t1), device)) continue;
         out.kind = std::string(line.substr(t1 + 1, t2 - t1 - 1));
-        out.target = std::string(line.substr(t2 + 1));
+        const size_t t3 = line.find('\t', t2 + 1);
+        out.target = std::string(line.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1));
+        out.utf8 = t3 != std::string_view::npos && line.substr(t3 + 1) == "utf8";
         return true;
     }
     return false;

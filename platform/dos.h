@@ -69,12 +69,14 @@ void set_cwd_observer(cwd_observer f);
 std::string_view device_name(std::string_view path);
 
 // Where the loader's printer device map sends a device (ZUNDER_PRINTERS, one
-// line per device "NAME<TAB>kind<TAB>target"): kind "file" (a DOS file name,
-// appended to), "device" (a host device node) or "command" (a spooler's
-// argument vector, split on blanks). False when the device is not mapped.
+// line per device "NAME<TAB>kind<TAB>target", then "<TAB>utf8" for a device
+// that takes UTF-8 text): kind "file" (a DOS file name, appended to), "device"
+// (a host device node) or "command" (a spooler's argument vector, split on
+// blanks). False when the device is not mapped.
 struct printer_target {
     std::string kind;
     std::string target;
+    bool utf8 = false;   // code page 437 bytes go out as UTF-8
 };
 bool printer_device_target(std::string_view device, printer_target& out);
 

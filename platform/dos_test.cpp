@@ -233,14 +233,16 @@ TEST_F(Dos, FreeSpace) {
 }
 
 TEST(DosPrinters, DeviceMapFromTheLoader) {
-    ::setenv("ZUNDER_PRINTERS", "PRN\tfile\tC:\\OUTPUT\\PRN.TXT\nLPT2\tcommand\tlp -o raw\nbad line\n", 1);
+    ::setenv("ZUNDER_PRINTERS", "PRN\tfile\tC:\\OUTPUT\\PRN.TXT\tutf8\nLPT2\tcommand\tlp -o raw\nbad line\n", 1);
     dos::printer_target t;
     ASSERT_TRUE(dos::printer_device_target("prn", t));
     EXPECT_EQ(t.kind, "file");
     EXPECT_EQ(t.target, "C:\\OUTPUT\\PRN.TXT");
+    EXPECT_TRUE(t.utf8);
     ASSERT_TRUE(dos::printer_device_target("LPT2", t));
     EXPECT_EQ(t.kind, "command");
     EXPECT_EQ(t.target, "lp -o raw");
+    EXPECT_FALSE(t.utf8);
     EXPECT_FALSE(dos::printer_device_target("LPT1", t));
     EXPECT_FALSE(dos::printer_device_target("bad line", t));
     ::unsetenv("ZUNDER_PRINTERS");

@@ -18,6 +18,7 @@ bool is_device_name(std::string_view name);
 struct route {
     std::string kind;
     std::string target;
+    bool utf8 = false;   // the device takes UTF-8 text
 };
 // The route of a device: the map's entry, else the file OUTPUT\<NAME>.TXT on
 // drive C (the office's output folder).
@@ -31,6 +32,10 @@ struct sink {
     bool raw = false;
     termios cooked{};     // the terminal's mode before raw mode
     std::string shown;    // host path or command, for messages
+    bool utf8 = false;    // code page 437 bytes from 0x80 up go out as UTF-8
+    off_t job_start = -1; // a file's size when it was opened
+    int said_fd = -1;     // where a spooler's output and errors go
+    std::string said;     // what it wrote there, on one line, after close
 };
 
 // The host path of a DOS file name taken as a plain file, even when its name
@@ -40,11 +45,17 @@ bool file_host_path(std::string_view dos_name, std::string& host);
 
 // Opens the device; false with errno-style err when it cannot be.
 bool open(std::string_view device, sink& s, int& err);
-// Writes every byte; false with err on a failure (a spooler that went away
-// gives EPIPE).
+// Writes every byte (for a UTF-8 device, bytes from 0x80 up as the UTF-8 of
+// their code page 437 glyph; printer controls below 0x80 as they are); false
+// with err on a failure (a spooler that went away gives EPIPE).
 bool write_all(sink& s, const void* data, size_t n, int& err);
-// Closes it; for a spooler, waits for it: false when it ended with an error.
+// Closes it; for a spooler, waits for it and keeps the start of what it
+// wrote (its standard output and error, never shown on the terminal) in said:
+// false when it ended with an error.
 bool close(sink& s, int& err);
+// Takes a file back to its size when it was opened, so that a job that could
+// not be finished leaves nothing behind; other targets: nothing.
+void cut_job(sink& s);
 // Raw and cooked mode of a terminal device; other targets need none (true).
 bool set_raw(sink& s, bool raw);
 

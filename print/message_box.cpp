@@ -159,6 +159,18 @@ void error_text(const char* text) {
     exit_with_message(0, "");
 }
 
+void error_detail(const char* message, const std::string& detail) {
+    // The first part is filled with blanks to the box's width, so that the
+    // detail begins a row of its own.
+    constexpr size_t width = 74 - 5 - 1;
+    std::string text = std::string(error_box.prefix) + (message ? message : "") + ".";
+    text.append(text.size() < width ? width - text.size() : 1, ' ');
+    text += detail;
+    if (text.size() > static_cast<size_t>(message_max)) text.resize(static_cast<size_t>(message_max));
+    show_box(error_box, text.c_str());
+    exit_with_message(0, "");
+}
+
 int message_box(const char* title, const char* text, const char* foot, int colour, int top, int bottom,
                 int left, int right, const char* keys) {
     const rect_tlbr r{top, left, bottom, right};

@@ -18,6 +18,10 @@ void info(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The error box with a plain text: controls become blanks, no formatting.
 [[noreturn]] void error_text(const char* text);
 
+// The error box with the message (a full stop added) and, from the start of
+// the box's next row, a plain detail such as a file and the system's reason.
+[[noreturn]] void error_detail(const char* message, const std::string& detail);
+
 // The format as it is used: cut to 200 characters (never inside a conversion)
 // and a full stop added.
 std::string cut_format(const char* format);

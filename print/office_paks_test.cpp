@@ -54,7 +54,7 @@ TEST_F(OfficePaks, EveryShippedFileLoads) {
         loadpaper();
         EXPECT_EQ(paper.printer_count, 2);
         loadpt(paper.pconfig[1].block);
-        EXPECT_EQ(pstate.printer.slot[2], "C:\\OUTPUT\\REPORT.PRN");
+        EXPECT_EQ(pstate.printer.slot[2], "LPT3");
         loadpt(paper.pconfig[2].block);
         EXPECT_EQ(pstate.printer.slot[2], "LPT2");
     } catch (const ended&) {

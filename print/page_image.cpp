@@ -107,7 +107,8 @@ void map_field(const FFIELD* list, int index) {
     const int kind = f->kind();
     if (kind == kind_number || kind == kind_computed || kind == kind_adjustment || kind == kind_right) {
         if (!apply(fmt_zero)) work.clear();
-        if (!apply(fmt_commas_right)) work.clear();
+        // Identifiers and dates keep their place at the right without commas.
+        if (!apply(prints_as_typed(row) ? fmt_right : fmt_commas_right)) work.clear();
     }
     if (row.format != fmt_plain && !apply(row.format)) return;
     int at = index;
@@ -119,8 +120,18 @@ void map_field(const FFIELD* list, int index) {
             mapstring(cur.row, cur.scol, work.c_str(), cur.width());
             return;
         }
+        // Word wrap leaves room unused at the row's end; when what is left
+        // would then not fit the rows that follow, the row is filled to its
+        // width instead, so that every character of a text that fits its rows
+        // is printed.
+        size_t room_after = 0;
+        for (int k = at + 1; list[k].format == fmt_continue; ++k) room_after += static_cast<size_t>(list[k].width());
         bool skip = false;
-        const size_t cut = wrap_cut(work, width, skip);
+        size_t cut = wrap_cut(work, width, skip);
+        if (work.size() <= width + room_after && work.size() - cut - (skip ? 1 : 0) > room_after) {
+            cut = width;
+            skip = work[width] == ' ';
+        }
         mapstring(cur.row, cur.scol, work.substr(0, cut).c_str(), cur.width());
         work.erase(0, cut + (skip ? 1 : 0));
         ++at;

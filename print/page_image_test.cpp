@@ -62,6 +62,15 @@ TEST_F(PageImage, WrapAtTheLastBlankOrHyphenOfTheRow) {
     r = wrapped("aaaaaa-bbb", {6, 10});
     EXPECT_EQ(r[0], "aaaaaa");
     EXPECT_EQ(r[1], "-bbb");
+    // A text that fits its rows only when they are filled to their width is
+    // not cut short by the room that word wrap leaves at a row's end.
+    r = wrapped("aaaa bbbbb", {6, 4});
+    EXPECT_EQ(r[0], "aaaa b");
+    EXPECT_EQ(r[1], "bbbb");
+    r = wrapped("aa bbb cc dd", {5, 4, 3});
+    EXPECT_EQ(r[0], "aa bb");
+    EXPECT_EQ(r[1], "b cc");
+    EXPECT_EQ(r[2], "dd");
     // A text that fits stays on its row.
     r = wrapped("short", {20, 20});
     EXPECT_EQ(r[0], "short");
@@ -113,13 +122,25 @@ TEST_F(PageImage, UndefinedPagesAreRefused) {
         EXPECT_FALSE(mappage(n));
         EXPECT_NE(box_text().find("mappage() page[" + std::to_string(n) + "] not defined"), std::string::npos);
         EXPECT_EQ(page_image_row(1), "");
-        // Through the interpreter's hook the page is refused without a second box.
-        EXPECT_FALSE(run_hooks.mappage(n));
     }
     prtopen();
     pstate.printer.block_kind = 2;
     EXPECT_EQ(print_page_image(0), 0);
     EXPECT_EQ(output_file(), "");
+}
+
+TEST_F(PageImage, APageWithoutLayoutPrintsEmptyAndTheRunGoesOn) {
+    init_form_tables();
+    pages_test::write_file(root / "R.PAK", "V 071387\nT Run\nT B\nN 1 1 0 0 0\nC \"before\"\nP 9\nC \"after\"\n*\n");
+    pstate.printer.block_kind = 2;
+    keys({'\r'});
+    prtopen();
+    propak("C:\\R.PAK", -1, 0, 0, 0);
+    prtclose();
+    EXPECT_NE(box_text().find("mappage() page[9] not defined"), std::string::npos);
+    EXPECT_EQ(box_text().find("is not defined"), std::string::npos);
+    EXPECT_EQ(output_file(), "beforeafter");
+    EXPECT_EQ(pstate.stop_flag, 0);
 }
 
 TEST_F(PageImage, AFieldOutsideThePageEndsTheProgram) {

@@ -15,6 +15,12 @@ field_item* ffield_item(const FFIELD& row) {
     return fields ? &fields[row.item - 1] : nullptr;
 }
 
+bool prints_as_typed(const FFIELD& row) {
+    for (const field_ref& f : as_typed_fields)
+        if (f.screen == row.screen && f.item == row.item) return true;
+    return false;
+}
+
 void clear_page_table() { page.fill(page_entry{}); }
 
 bool page_defined(int n) { return n >= 1 && n < page_table_size && page[static_cast<size_t>(n)].fields; }

@@ -74,6 +74,16 @@ extern std::array<const char*, 13> pak_names;
 // Titles of the main, single page and configuration print menus.
 extern std::array<const char*, 3> print_menu_titles;
 
+// A field of the form by its screen and item (both from 1).
+struct field_ref {
+    uint8_t screen;
+    uint8_t item;
+};
+constexpr int as_typed_field_count = 8;
+// Right-text fields printed as typed: no thousands commas.
+extern const field_ref as_typed_fields[as_typed_field_count];
+bool prints_as_typed(const FFIELD& row);
+
 // The field a row names in the print program's screen table; null for the end
 // row or a row naming no field of the table.
 field_item* ffield_item(const FFIELD& row);

@@ -1174,22 +1174,24 @@ const FFIELD page_4_fields[] = {
 };
 
 // Page 5: comparable listings 4 to 6 and comparable rental data 4 to 6 with their comments.
+// The subject columns print menu A's subject (screens 6 and 21 to 23), which
+// menu B only shows a copy of.
 const uint8_t page_5_need[] = {1, 6, 21, 22, 23, 37, 38, 39, 40, 41, 42, 43, 44, 0};
 const FPAGE page_5_fpage = {page_5_need, 0, 0, 0, 0, 0, nullptr};
 const FFIELD page_5_fields[] = {
     //  row scol ecol code scr item
     R(  1,  85,  96,   0,   1,   1),  // 1-1 File No.:
-    R(  2,   3,  27,   0,  37,   1),  // 37-1 Subject address
-    R(  3,   3,  22,   0,  37,   2),  // 37-2 Subject city
-    R(  7,   3,  12,   0,  37,   3),  // 37-3 Subject listing price (when listed)
-    R(  8,   2,  13,   0,  37,   4),  // 37-4 Approximate gross building area
-    R(  9,   2,  13,   0,  37,   5),  // 37-5 Data source
-    R( 10,   2,   3,   0,  37,   6),  // 37-6 Unit breakdown: total units
-    R( 10,   5,   6,   0,  37,   7),  // 37-7 Unit breakdown: total rooms
-    R( 10,   8,   9,   0,  37,   8),  // 37-8 Unit breakdown: bedrooms
-    R( 10,  11,  16,   0,  37,   9),  // 37-9 Unit breakdown: baths
-    R( 11,   2,   5,   0,  37,  10),  // 37-10 Approximate year built
-    R( 12,   2,   5,   0,  37,  11),  // 37-11 Days on market
+    R(  2,   3,  27,   0,   6,   1),  // 6-1 Subject address
+    R(  3,   3,  22,   0,   6,   2),  // 6-2 Subject city
+    R(  7,   3,  12,   0,   6,   3),  // 6-3 Subject listing price (when listed)
+    R(  8,   2,  13,   0,   6,   4),  // 6-4 Approximate gross building area
+    R(  9,   2,  13,   0,   6,   5),  // 6-5 Data source
+    R( 10,   2,   3,   0,   6,   6),  // 6-6 Unit breakdown: total units
+    R( 10,   5,   6,   0,   6,   7),  // 6-7 Unit breakdown: total rooms
+    R( 10,   8,   9,   0,   6,   8),  // 6-8 Unit breakdown: bedrooms
+    R( 10,  11,  16,   0,   6,   9),  // 6-9 Unit breakdown: baths
+    R( 11,   2,   5,   0,   6,  10),  // 6-10 Approximate year built
+    R( 12,   2,   5,   0,   6,  11),  // 6-11 Days on market
     R(  4,  17,  36,   0,  37,  12),  // 37-12 Address
     R(  5,  17,  36,   0,  37,  13),  // 37-13 City
     R(  6,  17,  36,   0,  37,  14),  // 37-14 Proximity to subject
@@ -1243,12 +1245,12 @@ const FFIELD page_5_fields[] = {
     R( 21,   1,  96,   2,  39,   1),  // 39-1 Continued:  (continued)
     R( 22,   1,  96,   2,  39,   1),  // 39-1 Continued:  (continued)
     R( 23,   1,  96,   2,  39,   1),  // 39-1 Continued:  (continued)
-    R( 24,   3,  26,   0,  40,   1),  // 40-1 Subject address
-    R( 25,   3,  26,   0,  40,   2),  // 40-2 Subject city
-    R( 30,   2,  15,   0,  40,   3),  // 40-3 Lease dates (if available)
-    R( 31,   2,  15,   0,  40,   4),  // 40-4 Data source
-    R( 32,   2,  15,   0,  40,   5),  // 40-5 Rent concessions
-    R( 33,   2,  15,   0,  40,   6),  // 40-6 Type of property: units, stories, style
+    R( 24,   3,  26,   0,   21,   1),  // 21-1 Subject address
+    R( 25,   3,  26,   0,   21,   2),  // 21-2 Subject city
+    R( 30,   2,  15,   0,   21,   3),  // 21-3 Lease dates (if available)
+    R( 31,   2,  15,   0,   21,   4),  // 21-4 Data source
+    R( 32,   2,  15,   0,   21,   5),  // 21-5 Rent concessions
+    R( 33,   2,  15,   0,   21,   6),  // 21-6 Type of property: units, stories, style
     R( 26,  20,  39,   0,  40,   7),  // 40-7 Address
     R( 27,  20,  39,   0,  40,   8),  // 40-8 City
     R( 28,  20,  39,   0,  40,   9),  // 40-9 Proximity to subject
@@ -1273,31 +1275,31 @@ const FFIELD page_5_fields[] = {
     R( 31,  70,  89,   0,  40,  28),  // 40-28 Data source
     R( 32,  70,  89,   0,  40,  29),  // 40-29 Rent concessions
     R( 33,  70,  89,   0,  40,  30),  // 40-30 Type of property: units, stories, style
-    R( 35,   2,   3,   0,  41,   1),  // 41-1 Number of units
-    R( 35,   5,   6,   0,  41,   2),  // 41-2 Number of vacant units
-    R( 35,   9,  12,   0,  41,   3),  // 41-3 Year built
-    R( 36,   2,  15,   0,  41,   4),  // 41-4 Location
-    R( 37,   2,  15,   0,  41,   5),  // 41-5 Design and appeal
-    R( 39,   2,  15,   0,  41,   6),  // 41-6 Age/condition
-    R( 40,   2,   7,   0,  41,   7),  // 41-7 Gross building area (Sq.Ft.)
-    R( 41,   2,  15,   0,  41,   8),  // 41-8 Basement
-    R( 42,   2,  15,   0,  41,   9),  // 41-9 Parking
-    R( 43,   2,   3,   0,  41,  10),  // 41-10 Unit 1: total rooms
-    R( 43,   5,   5,   0,  41,  11),  // 41-11 Unit 1: bedrooms
-    R( 43,   8,  10,   0,  41,  12),  // 41-12 Unit 1: baths
-    R( 43,  13,  17,   0,  41,  13),  // 41-13 Unit 1: size (Sq.Ft.)
-    R( 44,   2,   3,   0,  41,  14),  // 41-14 Unit 2: total rooms
-    R( 44,   5,   5,   0,  41,  15),  // 41-15 Unit 2: bedrooms
-    R( 44,   8,  10,   0,  41,  16),  // 41-16 Unit 2: baths
-    R( 44,  13,  17,   0,  41,  17),  // 41-17 Unit 2: size (Sq.Ft.)
-    R( 45,   2,   3,   0,  41,  18),  // 41-18 Unit 3: total rooms
-    R( 45,   5,   5,   0,  41,  19),  // 41-19 Unit 3: bedrooms
-    R( 45,   8,  10,   0,  41,  20),  // 41-20 Unit 3: baths
-    R( 45,  13,  17,   0,  41,  21),  // 41-21 Unit 3: size (Sq.Ft.)
-    R( 46,   2,   3,   0,  41,  22),  // 41-22 Unit 4: total rooms
-    R( 46,   5,   5,   0,  41,  23),  // 41-23 Unit 4: bedrooms
-    R( 46,   8,  10,   0,  41,  24),  // 41-24 Unit 4: baths
-    R( 46,  13,  17,   0,  41,  25),  // 41-25 Unit 4: size (Sq.Ft.)
+    R( 35,   2,   3,   0,   22,   1),  // 22-1 Number of units
+    R( 35,   5,   6,   0,   22,   2),  // 22-2 Number of vacant units
+    R( 35,   9,  12,   0,   22,   3),  // 22-3 Year built
+    R( 36,   2,  15,   0,   22,   4),  // 22-4 Location
+    R( 37,   2,  15,   0,   22,   5),  // 22-5 Design and appeal
+    R( 39,   2,  15,   0,   22,   6),  // 22-6 Age/condition
+    R( 40,   2,   7,   0,   22,   7),  // 22-7 Gross building area (Sq.Ft.)
+    R( 41,   2,  15,   0,   22,   8),  // 22-8 Basement
+    R( 42,   2,  15,   0,   22,   9),  // 22-9 Parking
+    R( 43,   2,   3,   0,   22,  10),  // 22-10 Unit 1: total rooms
+    R( 43,   5,   5,   0,   22,  11),  // 22-11 Unit 1: bedrooms
+    R( 43,   8,  10,   0,   22,  12),  // 22-12 Unit 1: baths
+    R( 43,  13,  17,   0,   22,  13),  // 22-13 Unit 1: size (Sq.Ft.)
+    R( 44,   2,   3,   0,   22,  14),  // 22-14 Unit 2: total rooms
+    R( 44,   5,   5,   0,   22,  15),  // 22-15 Unit 2: bedrooms
+    R( 44,   8,  10,   0,   22,  16),  // 22-16 Unit 2: baths
+    R( 44,  13,  17,   0,   22,  17),  // 22-17 Unit 2: size (Sq.Ft.)
+    R( 45,   2,   3,   0,   22,  18),  // 22-18 Unit 3: total rooms
+    R( 45,   5,   5,   0,   22,  19),  // 22-19 Unit 3: bedrooms
+    R( 45,   8,  10,   0,   22,  20),  // 22-20 Unit 3: baths
+    R( 45,  13,  17,   0,   22,  21),  // 22-21 Unit 3: size (Sq.Ft.)
+    R( 46,   2,   3,   0,   22,  22),  // 22-22 Unit 4: total rooms
+    R( 46,   5,   5,   0,   22,  23),  // 22-23 Unit 4: bedrooms
+    R( 46,   8,  10,   0,   22,  24),  // 22-24 Unit 4: baths
+    R( 46,  13,  17,   0,   22,  25),  // 22-25 Unit 4: size (Sq.Ft.)
     R( 35,  22,  23,  17,  41,  26),  // 41-26 Number of units
     R( 35,  29,  30,  17,  41,  27),  // 41-27 Number of vacant units
     R( 35,  38,  41,   0,  41,  28),  // 41-28 Year built
@@ -1388,18 +1390,18 @@ const FFIELD page_5_fields[] = {
     R( 46,  76,  78,   0,  41, 113),  // 41-113 Unit 4: baths
     R( 46,  81,  85,   0,  41, 114),  // 41-114 Unit 4: size (Sq.Ft.)
     R( 46,  88,  92,   0,  41, 115),  // 41-115 Unit 4: monthly rent
-    R( 49,   1,  14,   0,  42,   1),  // 42-1 Utilities included in rent
-    R( 49,  16,  29,   0,  42,   2),  // 42-2 Furniture included
-    R( 49,  31,  44,   0,  42,   3),  // 42-3 Appliances
-    R( 49,  46,  59,   0,  42,   4),  // 42-4 Heating/cooling
-    R( 49,  61,  74,   0,  42,   5),  // 42-5 Laundry
-    R( 49,  76,  89,   0,  42,   6),  // 42-6 Recreation and amenities
-    R( 50,   1,  14,   0,  42,   7),  // 42-7 Other
-    R( 50,  16,  29,   0,  42,   8),  // 42-8 Remarks, line 1
-    R( 50,  31,  44,   0,  42,   9),  // 42-9 Remarks, line 2
-    R( 50,  46,  59,   0,  42,  10),  // 42-10 Remarks, line 3
-    R( 50,  61,  74,   0,  42,  11),  // 42-11 Remarks, line 4
-    R( 50,  76,  89,   0,  42,  12),  // 42-12 Remarks, line 5
+    R( 49,   1,  14,   0,   23,   1),  // 23-1 Utilities included in rent
+    R( 49,  16,  29,   0,   23,   2),  // 23-2 Furniture included
+    R( 49,  31,  44,   0,   23,   3),  // 23-3 Appliances
+    R( 49,  46,  59,   0,   23,   4),  // 23-4 Heating/cooling
+    R( 49,  61,  74,   0,   23,   5),  // 23-5 Laundry
+    R( 49,  76,  89,   0,   23,   6),  // 23-6 Recreation and amenities
+    R( 50,   1,  14,   0,   23,   7),  // 23-7 Other
+    R( 50,  16,  29,   0,   23,   8),  // 23-8 Remarks, line 1
+    R( 50,  31,  44,   0,   23,   9),  // 23-9 Remarks, line 2
+    R( 50,  46,  59,   0,   23,  10),  // 23-10 Remarks, line 3
+    R( 50,  61,  74,   0,   23,  11),  // 23-11 Remarks, line 4
+    R( 50,  76,  89,   0,   23,  12),  // 23-12 Remarks, line 5
     R( 51,   1,  20,   0,  42,  13),  // 42-13 Utilities included in rent
     R( 51,  22,  41,   0,  42,  14),  // 42-14 Furniture included
     R( 51,  43,  62,   0,  42,  15),  // 42-15 Appliances
@@ -1450,21 +1452,22 @@ const FFIELD page_5_fields[] = {
     END_ROWS,
 };
 
-// Page 6: sales comparison analysis 4 to 6 with its comments.
+// Page 6: sales comparison analysis 4 to 6 with its comments. The subject
+// column prints menu A's subject (screens 28 to 30).
 const uint8_t page_6_need[] = {1, 28, 29, 30, 45, 46, 47, 48, 49, 50, 51, 52, 59, 0};
 const FPAGE page_6_fpage = {page_6_need, 0, 0, 0, 0, 0, nullptr};
 const FFIELD page_6_fields[] = {
     //  row scol ecol code scr item
     R(  1,  85,  96,   0,   1,   1),  // 1-1 File No.:
-    R(  2,   3,  28,   0,  45,   1),  // 45-1 Subject address
-    R(  3,   3,  23,   0,  45,   2),  // 45-2 Subject city
-    R(  7,   3,  13,   0,  45,   3),  // 45-3 Sales price
-    R(  8,   3,  10,   0,  45,   4),  // 45-4 Sales price per gross building area
-    R(  9,   3,  11,   0,  45,   5),  // 45-5 Gross monthly rent
-    R( 10,   3,   9,   0,  45,   6),  // 45-6 Gross rent multiplier
-    R( 11,   3,  12,   0,  45,   7),  // 45-7 Sales price per unit
-    R( 12,   3,  12,   0,  45,   8),  // 45-8 Sales price per room
-    R( 13,   2,  15,   0,  45,   9),  // 45-9 Data source
+    R(  2,   3,  28,   0,   28,   1),  // 28-1 Subject address
+    R(  3,   3,  23,   0,   28,   2),  // 28-2 Subject city
+    R(  7,   3,  13,   0,   28,   3),  // 28-3 Sales price
+    R(  8,   3,  10,   0,   28,   4),  // 28-4 Sales price per gross building area
+    R(  9,   3,  11,   0,   28,   5),  // 28-5 Gross monthly rent
+    R( 10,   3,   9,   0,   28,   6),  // 28-6 Gross rent multiplier
+    R( 11,   3,  12,   0,   28,   7),  // 28-7 Sales price per unit
+    R( 12,   3,  12,   0,   28,   8),  // 28-8 Sales price per room
+    R( 13,   2,  15,   0,   28,   9),  // 28-9 Data source
     R(  4,  20,  39,   0,  45,  10),  // 45-10 Address
     R(  5,  20,  39,   0,  45,  11),  // 45-11 City
     R(  6,  20,  39,   0,  45,  12),  // 45-12 Proximity to subject
@@ -1501,14 +1504,14 @@ const FFIELD page_6_fields[] = {
     R( 11,  71,  80,  17,  45,  43),  // 45-43 Sales price per unit
     R( 12,  71,  80,   0,  45,  44),  // 45-44 Sales price per room
     R( 13,  70,  89,   0,  45,  45),  // 45-45 Data source
-    R( 16,   3,  14,   0,  46,   1),  // 46-1 Date of sale/time
-    R( 17,   3,  14,   0,  46,   2),  // 46-2 Location
-    R( 18,   3,  14,   0,  46,   3),  // 46-3 Site/View
-    R( 19,   3,  14,   0,  46,   4),  // 46-4 Design and appeal
-    R( 20,   3,  14,   0,  46,   5),  // 46-5 Quality of construction
-    R( 21,   3,  14,   0,  46,   6),  // 46-6 Year built
-    R( 22,   3,  14,   0,  46,   7),  // 46-7 Condition
-    R( 23,   3,  10,   0,  46,   8),  // 46-8 Gross Building Area (Sq.Ft.) [GBA Adj. $
+    R( 16,   3,  14,   0,   29,   1),  // 29-1 Date of sale/time
+    R( 17,   3,  14,   0,   29,   2),  // 29-2 Location
+    R( 18,   3,  14,   0,   29,   3),  // 29-3 Site/View
+    R( 19,   3,  14,   0,   29,   4),  // 29-4 Design and appeal
+    R( 20,   3,  14,   0,   29,   5),  // 29-5 Quality of construction
+    R( 21,   3,  14,   0,   29,   6),  // 29-6 Year built
+    R( 22,   3,  14,   0,   29,   7),  // 29-7 Condition
+    R( 23,   3,  10,   0,   29,   8),  // 29-8 Gross Building Area (Sq.Ft.) [GBA Adj. $
     R( 14,  20,  31,   0,  46,   9),  // 46-9 Sales or financing concessions, line 1
     R( 14,  35,  40,   0,  46,  10),  // 46-10 Adjustment for sales or financing conces
     R( 15,  20,  31,   0,  46,  11),  // 46-11 Sales or financing concessions, line 2
@@ -1585,33 +1588,33 @@ const FFIELD page_6_fields[] = {
     R( 41,  42,  49,  51,  46,  70),  // 46-70
     R( 41,  65,  72,  52,  46,  74),  // 46-74
     R( 41,  88,  95,  53,  46,  78),  // 46-78
-    R( 28,   1,   1,   0,  47,   1),  // 47-1 Unit 1: number of units
-    R( 28,   3,   4,   0,  47,   2),  // 47-2 Unit 1: total rooms
-    R( 28,   6,   6,   0,  47,   3),  // 47-3 Unit 1: bedrooms
-    R( 28,   8,  10,   0,  47,   4),  // 47-4 Unit 1: baths
-    R( 28,  12,  12,   0,  47,   5),  // 47-5 Unit 1: vacant units
-    R( 28,  14,  14,   0,  47,   6),  // 47-6 Unit 2: number of units
-    R( 28,  16,  17,   0,  47,   7),  // 47-7 Unit 2: total rooms
-    R( 28,  19,  19,   0,  47,   8),  // 47-8 Unit 2: bedrooms
-    R( 28,  21,  23,   0,  47,   9),  // 47-9 Unit 2: baths
-    R( 28,  25,  25,   0,  47,  10),  // 47-10 Unit 2: vacant units
-    R( 28,  27,  27,   0,  47,  11),  // 47-11 Unit 3: number of units
-    R( 28,  29,  30,   0,  47,  12),  // 47-12 Unit 3: total rooms
-    R( 28,  32,  32,   0,  47,  13),  // 47-13 Unit 3: bedrooms
-    R( 28,  34,  36,   0,  47,  14),  // 47-14 Unit 3: baths
-    R( 28,  38,  38,   0,  47,  15),  // 47-15 Unit 3: vacant units
-    R( 28,  40,  40,   0,  47,  16),  // 47-16 Unit 4: number of units
-    R( 28,  42,  43,   0,  47,  17),  // 47-17 Unit 4: total rooms
-    R( 28,  45,  45,   0,  47,  18),  // 47-18 Unit 4: bedrooms
-    R( 28,  47,  49,   0,  47,  19),  // 47-19 Unit 4: baths
-    R( 28,  51,  51,   0,  47,  20),  // 47-20 Unit 4: vacant units
-    R( 28,  53,  64,   0,  47,  21),  // 47-21 Basement description
-    R( 28,  66,  77,   0,  47,  22),  // 47-22 Functional utility
-    R( 28,  79,  90,   0,  47,  23),  // 47-23 Heating/cooling
-    R( 29,   1,  12,   0,  47,  24),  // 47-24 Parking
-    R( 29,  14,  25,   0,  47,  25),  // 47-25 Project amenities and fee, line 1
-    R( 29,  27,  38,   0,  47,  26),  // 47-26 Project amenities and fee, line 2
-    R( 29,  40,  51,   0,  47,  27),  // 47-27 Other
+    R( 28,   1,   1,   0,   30,   1),  // 30-1 Unit 1: number of units
+    R( 28,   3,   4,   0,   30,   2),  // 30-2 Unit 1: total rooms
+    R( 28,   6,   6,   0,   30,   3),  // 30-3 Unit 1: bedrooms
+    R( 28,   8,  10,   0,   30,   4),  // 30-4 Unit 1: baths
+    R( 28,  12,  12,   0,   30,   5),  // 30-5 Unit 1: vacant units
+    R( 28,  14,  14,   0,   30,   6),  // 30-6 Unit 2: number of units
+    R( 28,  16,  17,   0,   30,   7),  // 30-7 Unit 2: total rooms
+    R( 28,  19,  19,   0,   30,   8),  // 30-8 Unit 2: bedrooms
+    R( 28,  21,  23,   0,   30,   9),  // 30-9 Unit 2: baths
+    R( 28,  25,  25,   0,   30,  10),  // 30-10 Unit 2: vacant units
+    R( 28,  27,  27,   0,   30,  11),  // 30-11 Unit 3: number of units
+    R( 28,  29,  30,   0,   30,  12),  // 30-12 Unit 3: total rooms
+    R( 28,  32,  32,   0,   30,  13),  // 30-13 Unit 3: bedrooms
+    R( 28,  34,  36,   0,   30,  14),  // 30-14 Unit 3: baths
+    R( 28,  38,  38,   0,   30,  15),  // 30-15 Unit 3: vacant units
+    R( 28,  40,  40,   0,   30,  16),  // 30-16 Unit 4: number of units
+    R( 28,  42,  43,   0,   30,  17),  // 30-17 Unit 4: total rooms
+    R( 28,  45,  45,   0,   30,  18),  // 30-18 Unit 4: bedrooms
+    R( 28,  47,  49,   0,   30,  19),  // 30-19 Unit 4: baths
+    R( 28,  51,  51,   0,   30,  20),  // 30-20 Unit 4: vacant units
+    R( 28,  53,  64,   0,   30,  21),  // 30-21 Basement description
+    R( 28,  66,  77,   0,   30,  22),  // 30-22 Functional utility
+    R( 28,  79,  90,   0,   30,  23),  // 30-23 Heating/cooling
+    R( 29,   1,  12,   0,   30,  24),  // 30-24 Parking
+    R( 29,  14,  25,   0,   30,  25),  // 30-25 Project amenities and fee, line 1
+    R( 29,  27,  38,   0,   30,  26),  // 30-26 Project amenities and fee, line 2
+    R( 29,  40,  51,   0,   30,  27),  // 30-27 Other
     R( 29,  53,  53,   0,  47,  28),  // 47-28 Unit 1: number of units
     R( 29,  55,  56,   0,  47,  29),  // 47-29 Unit 1: total rooms
     R( 29,  58,  58,   0,  47,  30),  // 47-30 Unit 1: bedrooms
@@ -1783,3 +1786,16 @@ const FFIELD* const layout_fields[printed_pages] = {page_1_fields, page_2_fields
                                                    page_4_fields, page_5_fields, page_6_fields};
 const FPAGE* const layout_pages[printed_pages] = {&page_1_fpage, &page_2_fpage, &page_3_fpage,
                                                  &page_4_fpage, &page_5_fpage, &page_6_fpage};
+
+// Right-text fields that hold identifiers, dates, years or codes rather than
+// amounts: they print as typed, without thousands commas.
+const field_ref as_typed_fields[as_typed_field_count] = {
+    {1, 9},    // Tax Year
+    {1, 14},   // Census Tract
+    {1, 19},   // Map Reference
+    {10, 1},   // FEMA Map Date
+    {10, 2},   // FEMA Map No.
+    {35, 3},   // Revised (a date)
+    {36, 5},   // Date signed
+    {36, 6},   // State certification #
+};

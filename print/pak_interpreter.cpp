@@ -548,11 +548,9 @@ void propak(const std::string& file, int mode, int show, int row, int col) {
             case 'P': {
                 const int page = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
                 const int margin = data.size() > 1 ? static_cast<unsigned char>(data[1]) : 0;
-                if (!run_hooks.mappage || !run_hooks.mappage(page)) {
-                    warning("mappage() page %d is not defined", page);
-                    pstate.stop_flag = 1;
-                    break;
-                }
+                // A page without a layout has had its warning and prints as an
+                // empty page; the run goes on.
+                if (run_hooks.mappage) run_hooks.mappage(page);
                 if (run_hooks.print_page_image) run_hooks.print_page_image(margin);
                 break;
             }

@@ -172,8 +172,9 @@ TEST_F(Interpreter, OutputSwitchAndUndefinedPage) {
     EXPECT_EQ(jobs_started, 1);    // back on the printer's own output
     EXPECT_EQ(opened, 2);
     output.clear();
-    EXPECT_EQ(run(block("1 1 0 0 0", "P 9\nC \"after\"\n")), "[P9]");
-    EXPECT_EQ(pstate.stop_flag, 1);
+    // A page without a layout prints empty and the run goes on.
+    EXPECT_EQ(run(block("1 1 0 0 0", "P 9\nC \"after\"\n")), "[P9]after");
+    EXPECT_EQ(pstate.stop_flag, 0);
 }
 
 TEST_F(Interpreter, QueueHandOffRunsTheQueuePakOnce) {

@@ -590,13 +590,17 @@ std::string command_line(const std::string& cmd, uint8_t kinds, uint8_t feeds) {
 
 }  // namespace
 
+std::string custom_pak_title(int month, int day, int year, const std::string& title) {
+    char head[40];
+    std::snprintf(head, sizeof head, "[CUSTOM %d-%d-%02d] ", month, day, ((year % 100) + 100) % 100);
+    return head + title;
+}
+
 bool write_custom_pak(const std::string& dos_name, const std::string& title,
                       const std::array<uint8_t, pak_rows + 1>& selected, bool reverse, int month, int day,
                       int year, std::string& problem) {
     std::vector<std::string> lines = {"V 071387", "", "  THIS CUSTOM PAK MADE BY BUILD-PAK FROM PRINT.", ""};
-    char head[160];
-    std::snprintf(head, sizeof head, "T [CUSTOM %d-%d-%d] %s", month, day, year - 1900, title.c_str());
-    lines.emplace_back(head);
+    lines.emplace_back("T " + custom_pak_title(month, day, year, title));
     lines.emplace_back("");
     const int count = pak_block_count();
     for (int k = 0; k < count; ++k) {

@@ -99,6 +99,10 @@ void clear_pak_table();
 // Rows before the first row without a name.
 int pak_block_count();
 
+// The title of a custom PAK: "[CUSTOM m-d-yy] " and the typed title; the year
+// (in full, 2026) is shown by its last two digits.
+std::string custom_pak_title(int month, int day, int year, const std::string& title);
+
 // The custom PAK of the single page menu: the selected blocks (selected[i] for
 // row i) and every hidden block, in table order or reversed. False with the
 // reason when a line would not fit the reader or the file cannot be written.

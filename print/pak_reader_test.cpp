@@ -225,7 +225,14 @@ TEST_F(Pak, CustomPakReloadsToTheSameTable) {
     int printer = 0;
     auto title = read_pak_head(name, printer);
     ASSERT_TRUE(title);
-    EXPECT_EQ(*title, "[CUSTOM 12-26-126] Mine");
+    EXPECT_EQ(*title, "[CUSTOM 12-26-26] Mine");
+}
+
+TEST(CustomPakTitle, TheYearHasTwoDigits) {
+    struct { int year; const char* title; } cases[] = {
+        {2026, "[CUSTOM 3-7-26] T"}, {2005, "[CUSTOM 3-7-05] T"}, {1999, "[CUSTOM 3-7-99] T"}, {2100, "[CUSTOM 3-7-00] T"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(custom_pak_title(3, 7, c.year, "T"), c.title) << c.year;
 }
 
 TEST_F(Pak, HeadOfAPakWithoutBlocks) {

@@ -489,11 +489,8 @@ void build_a_pak() {
         warning("build_a_pak() %s", problem.c_str());
         return;
     }
-    char head[160];
-    std::snprintf(head, sizeof head, "[CUSTOM %d-%d-%d] %s", today.tm_mon + 1, today.tm_mday, today.tm_year,
-                  title);
     menu_item& item = s.menu_items[static_cast<size_t>(target - 1)];
-    item.title = head;
+    item.title = custom_pak_title(today.tm_mon + 1, today.tm_mday, today.tm_year + 1900, title);
     item.pak_file = file;
     item.present = 1;
     item.printer = item_of(s.spage_menu == 1 ? 'C' : 'A').printer;

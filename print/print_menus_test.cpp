@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -700,8 +701,7 @@ TEST_F(PrintMenus, BuildCustomPakOntoTheListedItemReopensItsPages) {
     EXPECT_NE(text.str().find("H Page 2\r\n"), std::string::npos);
     EXPECT_EQ(text.str().find("T Page 3"), std::string::npos);
     const auto& a = pstate.menu_items[0];
-    EXPECT_EQ(a.title.rfind("[CUSTOM ", 0), 0u);
-    EXPECT_EQ(a.title.substr(a.title.size() - 5), " Mine");
+    EXPECT_TRUE(std::regex_match(a.title, std::regex(R"(\[CUSTOM \d{1,2}-\d{1,2}-\d\d\] Mine)"))) << a.title;
     EXPECT_EQ(a.pak_file, "C:\\PAK\\2-4-A.PAK");
     EXPECT_EQ(printed, "open start P2 P4 end close ");
 }

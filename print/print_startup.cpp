@@ -356,6 +356,11 @@ void exit_print(int code, const char* message) {
     std::exit(code);
 }
 
+namespace {
+// The print state kept in the loaded report's header.
+std::string kept_stateline() { return bytes::get_text(report.loaded_header, header_at::stateline, stateline_width); }
+}  // namespace
+
 void take_over_stateline(std::vector<std::string>& args) {
     auto& s = pstate;
     s.stateline.clear();
@@ -375,7 +380,7 @@ void take_over_stateline(std::vector<std::string>& args) {
     switch (to_upper(static_cast<uint8_t>(arg2[0]))) {
     case 'C': resume_with(arg2, true); break;
     case 'F': {
-        const std::string kept = bytes::get_text(report.loaded_header, header_at::stateline, stateline_width);
+        const std::string kept = kept_stateline();
         if (!kept.empty() || arg2.size() > 1) {
             s.st.queue_f = is_locked(s.st.queue_f) ? 'f' : 'F';
             resume_with(kept.empty() ? arg2 : kept, true);
@@ -463,7 +468,17 @@ void run_queue(std::vector<std::string>& args) {
                     args[2] = default_stateline();
                 }
                 stateline_given = false;
-                print_menu_loop(args);
+                // A kept print state that cannot be read would end the run
+                // here, and every later run at the same line: the report is
+                // passed over and marked done.
+                const bool fresh = to_upper(static_cast<uint8_t>(args[2][0])) == 'F';
+                const std::string problem = fresh && !kept_stateline().empty() ? stateline_problem(kept_stateline()) : "";
+                if (problem.empty()) {
+                    print_menu_loop(args);
+                } else {
+                    warning("Queued report %.98s not printed: %.150s", line.name.c_str(), problem.c_str());
+                    free_print_tables();
+                }
             } else {
                 unread += (unread.empty() ? "" : " ") + line.name;
             }

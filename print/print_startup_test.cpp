@@ -262,6 +262,26 @@ TEST_F(PrintStartup, QueueRunVisitsUnmarkedReportsAndClearsTheMarks) {
     EXPECT_EQ(pstate.queue_name, "PRINT.XYQ");
 }
 
+TEST_F(PrintStartup, AQueuedReportWithABadKeptStatelineIsPassedOver) {
+    std::string bad = default_stateline_a;
+    bad.back() = '5';
+    write_report(data / "ONE.XYZ");
+    write_report(data / "BAD.XYZ", 5, 0, bad);
+    write_report(data / "TWO.XYZ");
+    const std::string queue = "ONE.XYZ\r\nBAD.XYZ\r\nTWO.XYZ\r\n";
+    std::ofstream(data / "PRINT.XYQ", std::ios::binary) << queue;
+    install_hooks();
+    keys({key::enter});   // the warning about BAD.XYZ
+    const auto e = run({"PRINT.XYQ"});
+    expect_handed_back(e);
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visits[0].report, "ONE.XYZ");
+    EXPECT_EQ(visits[1].report, "TWO.XYZ");
+    const std::string warned = box_text();
+    EXPECT_NE(warned.find("Queued report BAD.XYZ not printed: ck_stateline() bad ver"), std::string::npos) << warned;
+    EXPECT_EQ(read(data / "PRINT.XYQ"), queue);
+}
+
 TEST_F(PrintStartup, QueueFileWithALowerCaseQAndNoFile) {
     write_report(data / "ONE.XYZ");
     std::ofstream(data / "LOW.XYq", std::ios::binary) << "ONE.XYZ\n";

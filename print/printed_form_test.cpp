@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <set>
 
 #include "common/form/form_pages.h"
 #include "common/screen_store.h"
@@ -63,7 +65,7 @@ struct PrintedForm : pages_test::fixture {
         clear_pak_table();
         pages_test::fixture::TearDown();
     }
-    void fill(std::string (*value_of)(int screen, int item)) {
+    void fill(const std::function<std::string(int screen, int item)>& value_of) {
         for (int s = 1; s <= screen_count; ++s) {
             ASSERT_EQ(read_screen(s - 1), 1);
             for (int i = 1; i <= screen_item_count(s); ++i) fit_value(field(s, i), value_of(s, i));
@@ -114,4 +116,205 @@ TEST_F(PrintedForm, DuplexReport) {
     size_t feeds = 0;
     for (char c : printed) feeds += c == '\f';
     EXPECT_EQ(feeds, 6u);
+}
+
+namespace {
+
+// A field printed over continuation rows: its first row's index in the page's list.
+struct long_field {
+    int page_no, index, screen, item;
+};
+
+std::vector<long_field> long_fields() {
+    std::vector<long_field> out;
+    for (int p = 1; p <= printed_pages; ++p) {
+        const FFIELD* rows = layout_fields[p - 1];
+        for (int i = 0; rows[i].format != fmt_end; ++i)
+            if (rows[i].format != fmt_continue && rows[i].format != fmt_skip && rows[i + 1].format == fmt_continue)
+                out.push_back({p, i, rows[i].screen, rows[i].item});
+    }
+    return out;
+}
+
+// What the page image holds on a field's row and its continuation rows.
+std::string printed_text(const long_field& lf) {
+    const FFIELD* rows = layout_fields[lf.page_no - 1];
+    std::string out;
+    for (int i = lf.index; i == lf.index || rows[i].format == fmt_continue; ++i)
+        for (int c = rows[i].scol; c <= rows[i].ecol; ++c) {
+            const char ch = page_image_at(rows[i].row, c);
+            out += ch == '\n' ? ' ' : ch;
+        }
+    return out;
+}
+
+std::string without_blanks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// Text of exactly n characters: words of the given length between single
+// blanks, their letters running through the alphabet so that a lost or moved
+// character shows.
+std::string words_of(size_t n, size_t word, char hyphen = 0) {
+    std::string s;
+    for (size_t k = 0; s.size() < n; ++k) {
+        if (k && k % (word + 1) == word) {
+            s += ' ';
+        } else if (hyphen && k % (word + 1) == word / 2) {
+            s += hyphen;
+        } else {
+            s += static_cast<char>('a' + k % 26);
+        }
+    }
+    if (s.back() == ' ') s.back() = 'z';
+    return s;
+}
+
+}  // namespace
+
+TEST_F(PrintedForm, EveryCharacterOfALongFieldIsPrinted) {
+    const std::vector<long_field> fields = long_fields();
+    ASSERT_FALSE(fields.empty());
+    // Word lengths that leave the most room unused at the row ends: one more
+    // than half a row, a whole row less one, a row and a bit, short words, and
+    // hyphenated words.
+    struct shape {
+        const char* name;
+        size_t word;
+        char hyphen;
+    };
+    const shape shapes[] = {
+        {"one letter", 1, 0},          {"half a row and one", 49, 0}, {"half a short row", 37, 0},
+        {"a row less one", 95, 0},     {"longer than a row", 130, 0}, {"hyphenated", 20, '-'},
+        {"two letters", 2, 0},         {"a short row", 72, 0},
+    };
+    std::set<std::pair<int, int>> filled;
+    for (const long_field& lf : fields) filled.insert({lf.screen, lf.item});
+    for (const shape& sh : shapes) {
+        fill([&](int s, int i) {
+            if (!filled.count({s, i})) return std::string();
+            return words_of(load_table[s - 1].fields[i - 1].length, sh.word, sh.hyphen);
+        });
+        for (const long_field& lf : fields) {
+            ASSERT_TRUE(mappage(lf.page_no));
+            const std::string want = words_of(load_table[lf.screen - 1].fields[lf.item - 1].length, sh.word, sh.hyphen);
+            EXPECT_EQ(without_blanks(printed_text(lf)), without_blanks(want))
+                << sh.name << ": page " << lf.page_no << " screen " << lf.screen << " item " << lf.item;
+        }
+    }
+}
+
+TEST_F(PrintedForm, FullLongComments) {
+    const std::string prose =
+        "The subject was inspected from the street and through every unit; the roof, the heating plant and the "
+        "wiring were renewed two years ago, and the owner reports no deferred maintenance of any kind. ";
+    std::set<std::pair<int, int>> filled;
+    for (const long_field& lf : long_fields()) filled.insert({lf.screen, lf.item});
+    fill([&](int s, int i) {
+        if (!filled.count({s, i})) return std::string();
+        const size_t n = load_table[s - 1].fields[i - 1].length;
+        std::string t;
+        while (t.size() < n) t += prose;
+        t.resize(n);
+        return t;
+    });
+    compare(print(), "long_comments.prn");
+}
+
+namespace {
+
+// The subject column of a comparable grid in menu A, and the menu B screen that
+// shows it again on pages 5 and 6.
+struct twin {
+    int a_screen, b_screen, items;
+};
+constexpr twin subject_twins[] = {{6, 37, 11},  {21, 40, 6}, {22, 41, 25}, {23, 42, 12},
+                                  {28, 45, 9},  {29, 46, 8}, {30, 47, 27}};
+
+std::string subject_value(int s, int i, const char* b_text) {
+    for (const twin& t : subject_twins) {
+        if (s == t.b_screen && i <= t.items) return b_text;
+        if (s != t.a_screen || i > t.items) continue;
+        switch (s * 100 + i) {
+            case 601: return "12 Elm Street";
+            case 603: return "250000";
+            case 606: return "4";
+            case 2101: return "12 Elm Street";
+            case 2201: return "4";
+            case 2301: return "Water";
+            case 2803: return "310000";
+            case 2901: return "03/2026";
+            case 3001: return "2";
+        }
+    }
+    return "";
+}
+
+std::string image_text(int row, int scol, int ecol) {
+    std::string s;
+    for (int c = scol; c <= ecol; ++c) {
+        const char ch = page_image_at(row, c);
+        s += ch == '\n' ? ' ' : ch;
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(PrintedForm, PagesFiveAndSixPrintTheCurrentSubject) {
+    struct place {
+        int page_no, row, scol, ecol;
+        const char* text;
+    };
+    const place rows[] = {
+        {5, 2, 3, 27, "12 Elm Street            "},   // listings: address
+        {5, 7, 3, 12, "   250,000"},                  // listings: listing price
+        {5, 10, 2, 3, " 4"},                          // listings: total units
+        {5, 24, 3, 26, "12 Elm Street           "},   // rental data: address
+        {5, 35, 2, 3, " 4"},                          // rental data: number of units
+        {5, 49, 1, 14, "Water         "},             // rental data: utilities
+        {6, 7, 3, 13, "    310,000"},                 // sales: sales price
+        {6, 16, 3, 14, "03/2026     "},               // sales: date of sale
+        {6, 28, 1, 1, "2"},                           // sales: unit 1, number of units
+    };
+    // Menu B's copies as they were when its grid pages were last shown, and
+    // as they are when those pages were never opened.
+    for (const char* copies : {"OLD", ""}) {
+        fill([&](int s, int i) { return subject_value(s, i, copies); });
+        for (const place& p : rows) {
+            ASSERT_TRUE(mappage(p.page_no));
+            EXPECT_EQ(image_text(p.row, p.scol, p.ecol), p.text)
+                << "copies \"" << copies << "\": page " << p.page_no << " row " << p.row;
+        }
+    }
+}
+
+TEST_F(PrintedForm, IdentifiersPrintAsTypedAndAmountsWithCommas) {
+    struct place {
+        int screen, item;
+        const char* value;
+        int row, scol, ecol;
+        const char* printed;
+    };
+    const place cases[] = {
+        {1, 14, "0012.00", 5, 43, 52, "   0012.00"},                       // census tract
+        {1, 19, "123456", 5, 54, 68, "         123456"},                   // map reference
+        {1, 9, "2026", 4, 90, 93, "2026"},                                 // tax year
+        {10, 2, "1234567890", 72, 12, 35, "              1234567890"},    // FEMA map number
+        {10, 1, "12281990", 72, 1, 10, "  12281990"},                      // FEMA map date
+        {1, 11, "250000", 5, 11, 21, "    250,000"},                       // sale price
+        {3, 27, "1250", 14, 87, 92, " 1,250"},                             // typical rents
+    };
+    fill([&](int s, int i) {
+        for (const place& c : cases)
+            if (c.screen == s && c.item == i) return std::string(c.value);
+        return std::string();
+    });
+    for (const place& c : cases) {
+        ASSERT_TRUE(mappage(1));
+        EXPECT_EQ(image_text(c.row, c.scol, c.ecol), c.printed) << "screen " << c.screen << " item " << c.item;
+    }
 }

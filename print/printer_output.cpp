@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/console.h"
@@ -31,6 +34,27 @@ namespace {
 printer_devices::sink device;
 std::FILE* stream = nullptr;
 std::string stream_host;   // host path of the file, for the critical-error screen
+long job_start = -1;       // the file's size when the running job opened it
+
+// The file or device the output goes to and the system's reason, for the
+// second row of an error box.
+std::string failure_detail(bool is_device, int err) {
+    std::string where = is_device ? device.shown : stream_host;
+    if (where.empty()) where = pout.name;
+    if (is_device && !device.said.empty()) return where + ": " + device.said;
+    return where + ": " + std::strerror(err);
+}
+
+// A job that cannot be finished is taken out of the file again, so that the
+// next job does not append to a cut page.
+void cut_job() {
+    if (pout.output_kind == 'H') printer_devices::cut_job(device);
+    if (pout.output_kind != 'S' || !stream || job_start < 0) return;
+    __fpurge(stream);
+    if (::ftruncate(fileno(stream), job_start) != 0) {
+        // Nothing more can be done about the file here.
+    }
+}
 
 bool queue_on() { return std::toupper(pstate.st.queue_f & 0xFF) == 'N'; }
 
@@ -75,8 +99,11 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
                                                 dos::get_drive());
         if (a == critical_retry) continue;
         if (pstate.debug_mode && std::memchr(data, 0x1A, n)) warning("prt_fwrite() write error due to CTRL-Z in data");
+        cut_job();
         drop_output();
-        error("%s", is_device ? device_message : stream_message);
+        // After the close: a spooler has then said all it had to say.
+        const std::string detail = failure_detail(is_device, err);
+        error_detail(is_device ? device_message : stream_message, detail);
     }
 }
 
@@ -168,7 +195,7 @@ void prtopen() {
     pout.name = output_name();
     if (is_device_output_name(pout.name)) {
         int err = 0;
-        if (!printer_devices::open(pout.name, device, err)) error("prtopen() open error");
+        if (!printer_devices::open(pout.name, device, err)) error_detail("prtopen() open error", failure_detail(true, err));
         pout.output_kind = 'H';
         if (!take_output_file(device.fd, device.shown)) {
             printer_devices::close(device, err);
@@ -179,9 +206,12 @@ void prtopen() {
     } else {
         // Any other name is a file, "LPT1.TXT" included.
         stream = nullptr;
-        if (printer_devices::file_host_path(pout.name, stream_host)) stream = std::fopen(stream_host.c_str(), "ab");
-        if (!stream) error("prtopen() fopen error");
+        std::string host;
+        stream_host = printer_devices::file_host_path(pout.name, host) ? host : std::string();
+        if (!stream_host.empty()) stream = std::fopen(stream_host.c_str(), "ab");
+        const int err = stream ? 0 : stream_host.empty() ? ENOENT : errno;
         pout.output_kind = 'S';
+        if (!stream) error_detail("prtopen() fopen error", failure_detail(false, err));
         if (!take_output_file(fileno(stream), stream_host)) {
             std::fclose(stream);
             stream = nullptr;
@@ -189,6 +219,10 @@ void prtopen() {
             pstate.stop_flag = 1;
             return;
         }
+        // Measured once the file is this job's: another job may have
+        // appended while this one waited.
+        struct stat st{};
+        job_start = ::fstat(fileno(stream), &st) == 0 ? static_cast<long>(st.st_size) : -1;
     }
     pout.output_open = 1;
 }
@@ -200,11 +234,13 @@ void prtclose() {
     if (pout.output_kind == 'H') {
         int err = 0;
         pout.output_kind = 0;
-        if (!printer_devices::close(device, err)) error("prtclose() close error");
+        if (!printer_devices::close(device, err)) error_detail("prtclose() close error", failure_detail(true, err));
     } else if (stream) {
         const int rc = std::fclose(stream);
+        const int err = errno;
         stream = nullptr;
-        if (rc != 0) error("prtclose() fclose error");
+        job_start = -1;
+        if (rc != 0) error_detail("prtclose() fclose error", failure_detail(false, err));
     }
     pout.output_kind = 0;
 }
@@ -286,8 +322,8 @@ int pbcopy(const std::string& request) {
 }
 
 void install_print_output_hooks() {
-    // An undefined page is refused by the interpreter with its own message.
-    run_hooks.mappage = [](int n) { return page_defined(n) && mappage(n); };
+    // A page without a layout gives its warning and prints empty.
+    run_hooks.mappage = [](int n) { return mappage(n); };
     run_hooks.print_page_image = [](int margin) { print_page_image(margin); };
     run_hooks.prtopen = prtopen;
     run_hooks.prtclose = prtclose;

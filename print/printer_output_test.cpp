@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "print/pak_reader.h"
@@ -61,6 +63,24 @@ TEST_F(Output, DeviceNamesGoThroughTheMapOtherNamesAreFilesThatGrow) {
     EXPECT_EQ(out("D.PRN"), "d");
 }
 
+TEST_F(Output, AUtf8DeviceGetsTextAndARawOneTheBytes) {
+    // Box corner, e acute, a block, and printer controls (NUL, ESC, CR LF, FF).
+    const std::string bytes("\xC9\x82t\xDB\x00\x1B\r\n\f", 9);
+    const std::string text("\u2554\u00e9t\u2588" "\x00\x1B\r\n\f", 14);
+    const std::string spooled = (root / "spooled").string();
+    map("LPT1\tfile\tC:\\OUTPUT\\TEXT.PRN\tutf8\nLPT2\tcommand\tdd of=" + spooled +
+        " status=none\nLPT3\tfile\tC:\\OUTPUT\\RAW.PRN\n");
+    for (const char* name : {"LPT1", "LPT2", "LPT3"}) {
+        pstate.printer.slot[2] = name;
+        prtopen();
+        prtstr(bytes);
+        prtclose();
+    }
+    EXPECT_EQ(out("TEXT.PRN"), text);
+    EXPECT_EQ(read_file(spooled), bytes);
+    EXPECT_EQ(out("RAW.PRN"), bytes);
+}
+
 TEST_F(Output, SpoolerCommandGetsTheBytesThroughAPipe) {
     const std::string spooled = (root / "spooled").string();
     map("LPT2\tcommand\tdd of=" + spooled + " status=none\nLPT3\tcommand\tfalse\n");
@@ -77,6 +97,44 @@ TEST_F(Output, SpoolerCommandGetsTheBytesThroughAPipe) {
     EXPECT_NE(box_text().find("error"), std::string::npos);
 }
 
+TEST_F(Output, WhatTheSpoolerSaysIsKeptOffTheScreenAndShownWhenItFails) {
+    // The spooler's words would land on this process's terminal: fd 1 and 2
+    // go to a file while it runs.
+    const std::string terminal = (root / "terminal").string();
+    const int saved_out = ::dup(1), saved_err = ::dup(2);
+    const int t = ::open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(t, 0);
+    ::dup2(t, 1);
+    ::dup2(t, 2);
+    map("LPT2\tcommand\tdd of=" + (root / "spooled").string() + "\nLPT3\tcommand\tdd of=/nonexistent/lp\n");
+    pstate.printer.slot[2] = "LPT2";
+    prtopen();
+    prtstr("page\f");
+    prtclose();
+    pstate.printer.slot[2] = "LPT3";
+    prtopen();
+    keys({'\r'});
+    bool ended = false;
+    try {
+        prtstr("page\f");
+        prtclose();
+    } catch (const print_test::program_exit&) {
+        ended = true;
+    }
+    ::dup2(saved_out, 1);
+    ::dup2(saved_err, 2);
+    ::close(saved_out);
+    ::close(saved_err);
+    ::close(t);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(read_file(terminal), "");
+    EXPECT_EQ(read_file(root / "spooled"), "page\f");
+    const std::string screen = keys_in.last_screen();
+    EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind("dd of=/nonexistent/lp: dd: failed to open", 0), 0u)
+        << box_text();
+    pout = printer_output_state{};
+}
+
 TEST_F(Output, WriteFailureAsksTheCriticalErrorScreen) {
     map("PRN\tdevice\t/dev/full\n");
     pstate.printer.slot[2] = "PRN";
@@ -91,6 +149,65 @@ TEST_F(Output, WriteFailureAsksTheCriticalErrorScreen) {
     EXPECT_NE(box_text().find("prtstr() write error"), std::string::npos);
     install_critical_error_handler(false);
     pout = printer_output_state{};
+}
+
+TEST_F(Output, FailuresNameTheFileAndTheReasonOnTheBoxsNextRow) {
+    struct {
+        std::string output, map, message, detail;
+    } cases[] = {
+        {"C:\\NOFOLDER\\REPORT.PRN", "", "ERROR: prtopen() fopen error.", "C:\\NOFOLDER\\REPORT.PRN: No such file or directory"},
+        {"C:\\OUTPUT", "", "ERROR: prtopen() fopen error.", (root / "OUTPUT").string() + ": Is a directory"},
+        {"LPT3", "LPT3\tdevice\t/nonexistent/lp0\n", "ERROR: prtopen() open error.", "/nonexistent/lp0: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        map(c.map);
+        pstate.printer.slot[2] = c.output;
+        keys({'\r'});
+        EXPECT_THROW(prtopen(), print_test::program_exit) << c.output;
+        const std::string screen = keys_in.last_screen();
+        EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind(c.message, 0), 0u) << box_text();
+        EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind(c.detail, 0), 0u) << box_text();
+        pout = printer_output_state{};
+    }
+}
+
+TEST_F(Output, AJobCutShortByAFullFileIsTakenOutAgain) {
+    // A file named by the printer, and a device that the map sends to a file.
+    map("LPT1\tfile\tC:\\OUTPUT\\PAGE.PRN\n");
+    struct {
+        const char* output;
+        const char* message;
+    } cases[] = {{"C:\\OUTPUT\\PAGE.PRN", "ERROR: prtstr() fputs write error."}, {"LPT1", "ERROR: prtstr() write error."}};
+    for (const auto& c : cases) {
+        pstate.printer.slot[2] = c.output;
+        write_file(root / "OUTPUT" / "PAGE.PRN", "earlier job\f");
+        // The file may grow by 100 bytes only, as on a nearly full disk.
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 12 + 100;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        prtopen();
+        prtstr("page one\f");
+        keys({'\r'});
+        EXPECT_THROW(prtstr(std::string(400, 'x')), print_test::program_exit);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_EQ(out("PAGE.PRN"), "earlier job\f") << c.output;
+        const std::string screen = keys_in.last_screen();
+        EXPECT_EQ(print_test::recording_source::row(screen, 11).substr(6).rfind(c.message, 0), 0u) << box_text();
+        EXPECT_EQ(print_test::recording_source::row(screen, 12).substr(6).rfind(
+                      (root / "OUTPUT" / "PAGE.PRN").string() + ": File too large", 0),
+                  0u)
+            << box_text();
+        // The next job starts on a whole file.
+        pout = printer_output_state{};
+        prtopen();
+        prtstr("next job\f");
+        prtclose();
+        EXPECT_EQ(out("PAGE.PRN"), "earlier job\fnext job\f") << c.output;
+    }
 }
 
 TEST_F(Output, QueueSettingTouchesNothingAndClosedOutputTakesNoWrites) {

@@ -20,18 +20,23 @@ constexpr int tail_length = 69;   // from the second '~' to the end
 
 char on_off(int on, char yes, char no) { return on ? yes : no; }
 
-// The fixed part after the second '~', read at p + offset.
+// The problem text of a stateline that cannot be used; empty when it can.
+std::string bad_text(const char* head, const char* text) { return std::string(head) + " <" + text + ">"; }
+
+// The fixed part after the second '~', read at p + offset; the first fault
+// found is kept in problem.
 struct reader {
     const char* s;
     int p;
+    std::string& problem;
     int hex(int offset) const {
         const int v = hex_byte(s + p + offset);
-        if (v < 0) error("get_stateline_data() bad <%s>", s + p + offset);
-        return v;
+        if (v < 0 && problem.empty()) problem = bad_text("get_stateline_data() bad", s + p + offset);
+        return v < 0 ? 0 : v;
     }
     char at(int offset) const { return s[p + offset]; }
     void tilde(int offset) const {
-        if (s[p + offset] != '~') error("get_stateline_data() bad <%s>", s + p + offset);
+        if (s[p + offset] != '~' && problem.empty()) problem = bad_text("get_stateline_data() bad", s + p + offset);
     }
 };
 
@@ -51,13 +56,16 @@ bool values_in_range() {
            std::strchr("AINain", s.st.order_f) && std::strchr("DFdf", s.st.stage_f);
 }
 
-void parse_stateline() {
+// Reads pstate.stateline into the print state; the problem text when its
+// layout is bad (the state is then partly read).
+std::string parse_stateline() {
     const char* s = pstate.stateline.c_str();
     const int p = nth_occurrence(s, '~', 2);
     // Between the first and second '~': item letter, an optional '^', copies key.
     if (s[1] != '~' || p < 4 || p > 5 || (p == 5 && s[3] != '^') || static_cast<int>(std::strlen(s)) != p + tail_length)
-        error("get_stateline_data() bad <%s>", s);
-    const reader r{s, p};
+        return bad_text("get_stateline_data() bad", s);
+    std::string problem;
+    const reader r{s, p, problem};
     pstate.current_item = s[2];
     pstate.copies_key = s[p - 1];
     pstate.copies_count = pstate.copies_key - '0';
@@ -94,6 +102,25 @@ void parse_stateline() {
     else pstate.spage[0].page = page;   // refused below
     bitmap_to_pages(s + p + 41, 1);
     r.tilde(67);
+    return problem;
+}
+
+// What is wrong with the stateline's length, characters, '~' count or
+// version; empty when nothing.
+std::string check_problem(const std::string& text) {
+    const char* s = text.c_str();
+    if (text.size() > static_cast<size_t>(stateline_max)) return "ck_stateline() oversized";
+    for (const char* c = s; *c; ++c)
+        if (static_cast<uint8_t>(*c) < 33 || static_cast<uint8_t>(*c) > 126) return bad_text("ck_stateline() bad char/s", c);
+    if (to_upper(static_cast<uint8_t>(s[0])) == 'K') {
+        // A keys-only stateline needs its two '~' round the keys.
+        if (nth_occurrence(s, '~', 2) < 0) return bad_text("ck_stateline # of ~", s);
+        return {};
+    }
+    const int eighth = nth_occurrence(s, '~', 8);
+    if (eighth < 0) return bad_text("ck_stateline # of ~", s);
+    if (std::strcmp(s + eighth + 1, "4") != 0) return bad_text("ck_stateline() bad ver", s);
+    return {};
 }
 
 }  // namespace
@@ -119,20 +146,19 @@ int hex_byte(const char* text) {
 int is_locked(int letter) { return letter >= 'a' && letter <= 'z' ? 1 : 0; }
 
 void ck_stateline() {
-    const char* s = pstate.stateline.c_str();
-    if (pstate.trace_mode) warning("--SL %s", s);
-    if (pstate.stateline.size() > static_cast<size_t>(stateline_max)) error("ck_stateline() oversized");
-    for (const char* c = s; *c; ++c)
-        if (static_cast<uint8_t>(*c) < 33 || static_cast<uint8_t>(*c) > 126)
-            error("ck_stateline() bad char/s <%s>", c);
-    if (to_upper(static_cast<uint8_t>(s[0])) == 'K') {
-        // A keys-only stateline needs its two '~' round the keys.
-        if (nth_occurrence(s, '~', 2) < 0) error("ck_stateline # of %c <%s>", '~', s);
-        return;
-    }
-    const int eighth = nth_occurrence(s, '~', 8);
-    if (eighth < 0) error("ck_stateline # of %c <%s>", '~', s);
-    if (std::strcmp(s + eighth + 1, "4") != 0) error("ck_stateline() bad ver <%s>", s);
+    if (pstate.trace_mode) warning("--SL %s", pstate.stateline.c_str());
+    const std::string problem = check_problem(pstate.stateline);
+    if (!problem.empty()) error("%s", problem.c_str());
+}
+
+std::string stateline_problem(const std::string& text) {
+    std::string problem = check_problem(text);
+    if (!problem.empty()) return problem;
+    const print_state before = pstate;
+    pstate.stateline = text;
+    problem = parse_stateline();
+    pstate = before;
+    return problem;
 }
 
 void build_stateline(char letter) {
@@ -188,7 +214,8 @@ void build_stateline(char letter) {
 void get_stateline_data() {
     ck_stateline();
     const print_state before = pstate;
-    parse_stateline();
+    const std::string problem = parse_stateline();
+    if (!problem.empty()) error("%s", problem.c_str());
     if (!values_in_range()) {
         // Outside input must not pick a table row that is not there.
         warning("get_stateline_data() value out of range <%s>", before.stateline.c_str());

@@ -20,6 +20,9 @@ void get_stateline_data();
 // Length, characters, and (unless the letter is K) the eighth '~' and the
 // version; a bad stateline ends the program through the error box.
 void ck_stateline();
+// What would make get_stateline_data end the program over this text, as the
+// error box would say it; empty when the text can be read.
+std::string stateline_problem(const std::string& text);
 // Push the item letter, optional '^' and copies key so they come back in order.
 void replay_stateline_keys();
 // Append the 26 page_bitmap characters of the single page menu in use.

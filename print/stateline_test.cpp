@@ -174,7 +174,16 @@ TEST_F(Stateline, MalformedStatelinesEndWithTheirMessage) {
     for (const auto& c : cases) {
         const std::string shown = parse_error(c.text);
         EXPECT_NE(shown.find(c.message), std::string::npos) << c.text << "\n" << shown;
+        // Asked beforehand, the same fault is told without ending anything.
+        // (The box ends its text with a full stop.)
+        const std::string told = stateline_problem(c.text);
+        const std::string head = c.message.back() == '.' ? c.message.substr(0, c.message.size() - 1) : c.message;
+        EXPECT_EQ(told.rfind(head, 0), 0u) << c.text << "\n" << told;
     }
+    for (const char* sound : {default_stateline_a, default_stateline_c})
+        EXPECT_EQ(stateline_problem(sound), "") << sound;
+    // A keys-only stateline has no print state to read.
+    EXPECT_EQ(stateline_problem("K~A1~").rfind("get_stateline_data() bad", 0), 0u);
 }
 
 TEST_F(Stateline, OutOfRangeIndexesFallBackToTheDefaultWithAWarning) {

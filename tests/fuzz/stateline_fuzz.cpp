@@ -2,6 +2,7 @@
 // end through the exit routine, never read outside the text or the tables.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "common/keyboard.h"
@@ -28,6 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     clear_pushed_keys();
     pstate.stateline.assign(reinterpret_cast<const char*>(data), size);
     const size_t nul = pstate.stateline.find('\0');
+    if (nul != std::string::npos) pstate.stateline.resize(nul);
+    // Asked beforehand, the checker tells exactly the statelines that end the program.
+    const std::string problem = stateline_problem(pstate.stateline);
+    bool ended_run = false;
+    try {
+        const std::string text = pstate.stateline;
+        get_stateline_data();
+        pstate.stateline = text;
+    } catch (const ended&) {
+        ended_run = true;
+    }
+    if (ended_run != !problem.empty()) std::abort();
+    reset_print_state();
+    clear_pushed_keys();
+    pstate.stateline.assign(reinterpret_cast<const char*>(data), size);
     if (nul != std::string::npos) pstate.stateline.resize(nul);
     try {
         get_stateline_data();
