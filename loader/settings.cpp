@@ -12,6 +12,7 @@
 
 #include "common/bytes.h"
 #include "platform/dos.h"
+#include "platform/office_file.h"
 
 namespace zunder {
 
@@ -441,17 +442,10 @@ bool write_kept(const std::string& path, const settings& s, bool mono, std::span
     text += "insert_mode = " + std::to_string(block[lb::at(lb::insert_mode)]) + "\n";
     text += "colours = " + hex(colours) + "\n";
     text += "mono_colours = " + hex(mono_colours) + "\n";
-    std::string tmp = path + ".new";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    office_file::replacement out;
+    if (!out.begin(path)) return false;
+    if (std::fputs(text.c_str(), out.file) < 0) return false;
+    return out.commit();
 }
 
 void fill_block(const settings& s, bool mono, std::span<uint8_t> b) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "common/screen_store.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
+#include "platform/office_file.h"
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
@@ -232,11 +234,18 @@ int open_print_report(const std::string& path) {
 }
 
 int export_print_data() {
-    const std::string path = host_path(sibling_path(pstate.report_name, 'S'));
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
-    if (!f) return 1;
-    if (!write_print_data(f)) return 1;
-    return std::fclose(f) == 0 ? 0 : 1;
+    const std::string dos_name = sibling_path(pstate.report_name, 'S');
+    const std::string path = host_path(dos_name);
+    office_file::replacement out;
+    if (path.empty() || !out.begin(path)) {
+        if (!path.empty() && office_file::is_refusal(errno)) warning(not_plain_file, dos_name.c_str());
+        return 1;
+    }
+    if (!write_print_data(out.file)) {
+        out.file = nullptr;   // closed by the writer
+        return 1;
+    }
+    return out.commit() ? 0 : 1;
 }
 
 void p_init() {

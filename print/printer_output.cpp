@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/office_file.h"
 #include "platform/printer_devices.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
@@ -114,7 +115,7 @@ void prtopen() {
     } else {
         // Any other name is a file, "LPT1.TXT" included.
         stream = nullptr;
-        if (printer_devices::file_host_path(pout.name, stream_host)) stream = std::fopen(stream_host.c_str(), "ab");
+        if (printer_devices::file_host_path(pout.name, stream_host)) stream = office_file::fopen_append(stream_host);
         if (!stream) error("prtopen() fopen error");
         pout.output_kind = 'S';
     }
