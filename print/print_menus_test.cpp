@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The screens as they were checked by hand; a missing one is written and fails.
-const fs::path golden_dir = fs::path(__FILE__).parent_path() / "../tests/golden/print";
+const fs::path golden_dir = fs::path(RPT_SOURCE_DIR) / "tests/golden/print";
 
 struct ended : std::runtime_error {
     int code;

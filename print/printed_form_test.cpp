@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path golden_dir = fs::path(__FILE__).parent_path() / "../tests/golden/print";
+const fs::path golden_dir = fs::path(RPT_SOURCE_DIR) / "tests/golden/print";
 
 const char* const six_pages_pak =
     "V 071387\n"

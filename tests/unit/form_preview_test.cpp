@@ -11,7 +11,7 @@ namespace {
 
 // The golden pictures live beside the tests; rebuild them with
 // `build/form_preview tests/golden/form` after a deliberate change to a page.
-const std::filesystem::path golden_dir = std::filesystem::path(__FILE__).parent_path() / "../golden/form";
+const std::filesystem::path golden_dir = std::filesystem::path(RPT_SOURCE_DIR) / "tests/golden/form";
 
 TEST(FormPreview, EveryPageMatchesItsGoldenPicture) {
     int pages = 0;
