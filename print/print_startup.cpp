@@ -173,6 +173,9 @@ void show_loading_line() {
 }
 
 // A report to print: loaded, its tables set up, its data exported.
+// Queued reports whose endless copies were printed once.
+std::string printed_once;
+
 bool prepare_report() {
     if (!open_print_report(pstate.report_path)) return false;
     p_init();
@@ -340,6 +343,9 @@ void take_over_stateline(std::vector<std::string>& args) {
     auto resume_with = [&](const std::string& text, bool push_f3) {
         s.resume_flag = 1;
         s.stateline = text;
+        // Nobody watches a queue run to stop endless copies.
+        if (!s.queue_name.empty() && one_copy_for_endless(s.stateline))
+            printed_once += (printed_once.empty() ? "" : " ") + s.report_name;
         if (push_f3) {
             push_key(key::f3);
             push_key(key::f3);
@@ -421,6 +427,7 @@ void run_queue(std::vector<std::string>& args) {
         return;
     }
     delete_work_files();
+    printed_once.clear();
     std::string unread;
     bool stateline_given = args.size() > 2;
     queue_line line;
@@ -455,6 +462,8 @@ void run_queue(std::vector<std::string>& args) {
             if (line.done && !mark_queue_line(q, line, false)) break;
     std::fclose(q);
     if (!unread.empty()) warning("Queued reports not printed: %.200s", unread.c_str());
+    if (!printed_once.empty())
+        warning("Endless copies are not printed from the queue; printed once: %.200s", printed_once.c_str());
 }
 
 int print_main(int argc, char** argv) {

@@ -31,6 +31,8 @@ struct visit {
     uint16_t queue_f;
     std::vector<key_code> keys;   // pushed keys waiting when the menus start
     bool export_file;
+    char endless_copies;
+    int debug_mode, trace_mode;
 };
 
 struct PrintStartup : print_test::fixture {
@@ -83,6 +85,9 @@ struct PrintStartup : print_test::fixture {
             v.queue_f = pstate.st.queue_f;
             while (pushed_key_top() >= 0) v.keys.push_back(get_key());
             v.export_file = fs::exists(data / (v.report.substr(0, v.report.find('.')) + ".XYS"));
+            v.endless_copies = pstate.endless_copies;
+            v.debug_mode = pstate.debug_mode;
+            v.trace_mode = pstate.trace_mode;
             visits.push_back(v);
         };
         phooks.load_paper = [] {};
@@ -260,6 +265,29 @@ TEST_F(PrintStartup, QueueRunVisitsUnmarkedReportsAndClearsTheMarks) {
     const std::string warned = box_text();
     EXPECT_NE(warned.find("Queued reports not printed: MISSING.XYZ LLLL"), std::string::npos) << warned;
     EXPECT_EQ(pstate.queue_name, "PRINT.XYQ");
+}
+
+// A report's header asks for endless copies of nine, with debug and trace:
+// the unattended queue run prints one copy of it, says so, and takes neither
+// flag from the header.
+TEST_F(PrintStartup, AQueuedReportNeverPrintsEndlessCopies) {
+    std::string endless = default_stateline_a;
+    endless.replace(3, 1, "9").replace(4 + 6, 1, "N").replace(4 + 36, 2, "TT");
+    write_report(data / "ONE.XYZ", 5, 0, endless);
+    write_report(data / "TWO.XYZ", 5, 0, std::string(default_stateline_a).replace(3, 1, "3"));
+    std::ofstream(data / "PRINT.XYQ", std::ios::binary) << "ONE.XYZ\r\nTWO.XYZ\r\n";
+    keys({key::enter});   // the warning at the end of the queue
+    expect_handed_back(run({"PRINT.XYQ"}));
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visits[0].keys, (std::vector<key_code>{'A', '1', key::f3, key::f3}));
+    EXPECT_EQ(visits[0].endless_copies, 'F');
+    EXPECT_EQ(visits[0].debug_mode, 0);
+    EXPECT_EQ(visits[0].trace_mode, 0);
+    // A number of copies is kept.
+    EXPECT_EQ(visits[1].keys, (std::vector<key_code>{'A', '3', key::f3, key::f3}));
+    const std::string warned = box_text();
+    EXPECT_NE(warned.find("Endless copies are not printed from the queue; printed once: ONE.XYZ"), std::string::npos)
+        << warned;
 }
 
 TEST_F(PrintStartup, QueueFileWithALowerCaseQAndNoFile) {

@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "print/message_box.h"
+#include "print/print_menus.h"
 #include "print/print_state.h"
 
 const char* const default_stateline_a =
@@ -196,6 +197,14 @@ void get_stateline_data() {
         pstate.stateline = default_stateline_a;
         parse_stateline();
     }
+    // Debug and trace are the developer's: a stateline, one kept in a report's
+    // header among them, carries them only where the office set developer
+    // mode up and it is switched on.
+    const developer_settings developer = developer_settings_from_env();
+    if (developer.variable.empty() || !std::getenv(developer.variable.c_str())) {
+        pstate.debug_mode = before.debug_mode;
+        pstate.trace_mode = before.trace_mode;
+    }
     if (std::getenv("PRINT_QKX")) {
         pstate.trace_mode = 1;
         pstate.debug_mode = 1;
@@ -210,6 +219,15 @@ void unlock_state_flags() {
     st.order_f = static_cast<uint16_t>(to_upper(st.order_f));
     st.spawn_f = static_cast<uint16_t>(to_upper(st.spawn_f));
     st.copies_f = 'N';
+}
+
+bool one_copy_for_endless(std::string& stateline) {
+    const int p = nth_occurrence(stateline.c_str(), '~', 2);
+    if (p < 4 || static_cast<size_t>(p) + 6 >= stateline.size() || stateline[static_cast<size_t>(p) + 6] != 'N')
+        return false;
+    stateline[static_cast<size_t>(p) + 6] = 'F';
+    stateline[static_cast<size_t>(p) - 1] = '1';
+    return true;
 }
 
 void replay_stateline_keys() {
