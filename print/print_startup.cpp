@@ -196,12 +196,19 @@ bool read_queue_line(std::FILE* f, queue_line& out) {
     out = queue_line{};
     out.offset = std::ftell(f);
     if (out.offset < 0) return false;
+    // Never more than a name, its CR and one more character is held: the rest
+    // of a longer line is passed over.
+    constexpr size_t held = static_cast<size_t>(queue_name_max) + 2;
+    bool cut = false;
     int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') out.name += static_cast<char>(c);
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+        if (out.name.size() < held) out.name += static_cast<char>(c);
+        else cut = true;
+    }
     if (c == EOF) return false;
-    if (!out.name.empty() && out.name.back() == '\r') out.name.pop_back();
+    if (!cut && !out.name.empty() && out.name.back() == '\r') out.name.pop_back();
     out.done = !out.name.empty() && (static_cast<uint8_t>(out.name[0]) & 0x80);
-    out.too_long = out.name.size() > static_cast<size_t>(queue_name_max);
+    out.too_long = cut || out.name.size() > static_cast<size_t>(queue_name_max);
     return true;
 }
 

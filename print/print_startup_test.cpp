@@ -333,6 +333,31 @@ TEST_F(PrintStartup, QueueLineReader) {
     EXPECT_FALSE(read_queue_line(f, l));
     std::fclose(f);
     EXPECT_EQ(read(p), "\x8A\xB5\n \n");
+
+    // A line is never held whole: past a name's length the rest is passed
+    // over, and the line is too long; the next line is read as usual.
+    struct {
+        size_t length;
+        const char* end;
+        bool too_long;
+    } cases[] = {{98, "\r\n", false}, {98, "\n", false}, {99, "\r\n", true}, {100, "\n", true},
+                 {20u << 20, "\r\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(c.length, 'N') << c.end << "NEXT.XYZ\n";
+        f = std::fopen(p.c_str(), "r+b");
+        ASSERT_TRUE(read_queue_line(f, l));
+        EXPECT_EQ(l.too_long, c.too_long);
+        EXPECT_LE(l.name.size(), static_cast<size_t>(queue_name_max) + 2);
+        if (!c.too_long) {
+            EXPECT_EQ(l.name, std::string(c.length, 'N'));
+        }
+        ASSERT_TRUE(mark_queue_line(f, l, true));
+        ASSERT_TRUE(read_queue_line(f, l));
+        EXPECT_EQ(l.name, "NEXT.XYZ");
+        std::fclose(f);
+        EXPECT_EQ(static_cast<uint8_t>(read(p)[0]), 'N' | 0x80);
+    }
 }
 
 TEST_F(PrintStartup, StartLettersOfTheStateline) {
