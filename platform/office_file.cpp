@@ -25,15 +25,12 @@ mode_t created_mode() {
     return 0666 & ~mask;
 }
 
-}  // namespace
-
-bool is_refusal(int err) { return err == refused_link || err == refused_kind; }
-
-int open_append(const std::string& path, mode_t mode) {
-    // Non-blocking so that a planted FIFO cannot hold the open; links fail with ELOOP.
+// Opens a regular file with these flags: non-blocking so that a planted FIFO
+// cannot hold the open, never through a link (ELOOP).
+int open_regular(const std::string& path, int flags, mode_t mode) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, mode);
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENXIO || errno == EISDIR) errno = refused_kind;   // a FIFO nobody reads, a folder
@@ -45,15 +42,14 @@ int open_append(const std::string& path, mode_t mode) {
         errno = refused_kind;
         return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    const int now = ::fcntl(fd, F_GETFL);
+    if (now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
     return fd;
 }
 
-std::FILE* fopen_append(const std::string& path) {
-    const int fd = open_append(path);
+std::FILE* stream_of(int fd, const char* mode) {
     if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "ab");
+    std::FILE* f = ::fdopen(fd, mode);
     if (!f) {
         const int e = errno;
         ::close(fd);
@@ -61,6 +57,18 @@ std::FILE* fopen_append(const std::string& path) {
     }
     return f;
 }
+
+}  // namespace
+
+bool is_refusal(int err) { return err == refused_link || err == refused_kind; }
+
+int open_append(const std::string& path, mode_t mode) {
+    return open_regular(path, O_WRONLY | O_APPEND | O_CREAT, mode);
+}
+
+std::FILE* fopen_append(const std::string& path) { return stream_of(open_append(path), "ab"); }
+
+std::FILE* fopen_update(const std::string& path) { return stream_of(open_regular(path, O_RDWR, 0), "r+b"); }
 
 bool replacement::begin(const std::string& target) {
     abandon();

@@ -22,6 +22,9 @@ bool is_refusal(int err);
 int open_append(const std::string& path, mode_t mode = 0666);
 // The same as a stdio stream ("ab"); null with errno.
 std::FILE* fopen_append(const std::string& path);
+// Opens an existing regular file for reading and writing in place ("r+b");
+// null with errno.
+std::FILE* fopen_update(const std::string& path);
 
 // A file being replaced: begin() makes the new file beside the old one,
 // commit() renames it over the old one once every byte is written; a

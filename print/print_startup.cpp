@@ -428,7 +428,8 @@ void run_single_report(std::vector<std::string>& args) {
 void run_queue(std::vector<std::string>& args) {
     auto& s = pstate;
     s.queue_name = s.report_name;
-    std::FILE* q = std::fopen(host_path(s.report_path).c_str(), "r+b");
+    // The done marks are written into the file itself: never through a link.
+    std::FILE* q = office_file::fopen_update(host_path(s.report_path));
     if (!q) {
         warning("Cannot open print queue file <%s>", s.report_path.c_str());
         return;

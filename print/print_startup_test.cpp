@@ -299,6 +299,17 @@ TEST_F(PrintStartup, QueueFileWithALowerCaseQAndNoFile) {
     keys({key::enter});
     expect_handed_back(run({"NONE.XYQ"}));
     EXPECT_NE(box_text().find("Cannot open print queue file"), std::string::npos);
+
+    // A queue file that is a link is not opened: its marks would go into the
+    // file it points to.
+    const fs::path outside = root / "outside";
+    std::ofstream(outside, std::ios::binary) << "ONE.XYZ\n";
+    fs::create_symlink(outside, data / "LINK.XYQ");
+    keys({key::enter});
+    expect_handed_back(run({"LINK.XYQ"}));
+    EXPECT_NE(box_text().find("Cannot open print queue file"), std::string::npos);
+    EXPECT_EQ(read(outside), "ONE.XYZ\n");
+    EXPECT_EQ(visits.size(), 1u);
 }
 
 TEST_F(PrintStartup, QueueLineReader) {

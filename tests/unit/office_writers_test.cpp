@@ -95,6 +95,16 @@ std::vector<writer_case> writers(const print_test::recording_source& keys_in) {
              std::array<uint8_t, lb::block_size> b{};
              return zunder::write_kept(dos_to_host("C:\\zunder.kept"), zunder::settings{}, false, b);
          }},
+        {"DOS open for writing", "DATA/SMITH.XYC", true,
+         [] {
+             int err = 0;
+             const int h = dos::open("C:\\DATA\\SMITH.XYC", dos::open_mode::write, err);
+             if (h < 0) return false;
+             dos::seek(h, 0, 2, err);
+             dos::write(h, "x", 1, err);
+             dos::close(h, err);
+             return true;
+         }},
         {"DOS create", "DATA/SMITH.XYB", false,
          [] {
              int err = 0;
