@@ -363,7 +363,9 @@ void take_over_stateline(std::vector<std::string>& args) {
     switch (to_upper(static_cast<uint8_t>(arg2[0]))) {
     case 'C': resume_with(arg2, true); break;
     case 'F': {
-        const std::string kept = bytes::get_text(report.loaded_header, header_at::stateline, stateline_width);
+        std::string kept = bytes::get_text(report.loaded_header, header_at::stateline, stateline_width);
+        // Whoever wrote the report does not switch on the developer's modes.
+        clear_developer_flags(kept);
         if (!kept.empty() || arg2.size() > 1) {
             s.st.queue_f = is_locked(s.st.queue_f) ? 'f' : 'F';
             resume_with(kept.empty() ? arg2 : kept, true);

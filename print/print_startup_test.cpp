@@ -277,7 +277,9 @@ TEST_F(PrintStartup, AQueuedReportNeverPrintsEndlessCopies) {
     write_report(data / "TWO.XYZ", 5, 0, std::string(default_stateline_a).replace(3, 1, "3"));
     std::ofstream(data / "PRINT.XYQ", std::ios::binary) << "ONE.XYZ\r\nTWO.XYZ\r\n";
     keys({key::enter});   // the warning at the end of the queue
+    setenv("ZUNDER_DEVELOPER", "ABC\t\tnoshell", 1);   // even where the office has developer mode
     expect_handed_back(run({"PRINT.XYQ"}));
+    unsetenv("ZUNDER_DEVELOPER");
     ASSERT_EQ(visits.size(), 2u);
     EXPECT_EQ(visits[0].keys, (std::vector<key_code>{'A', '1', key::f3, key::f3}));
     EXPECT_EQ(visits[0].endless_copies, 'F');

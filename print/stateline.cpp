@@ -197,11 +197,10 @@ void get_stateline_data() {
         pstate.stateline = default_stateline_a;
         parse_stateline();
     }
-    // Debug and trace are the developer's: a stateline, one kept in a report's
-    // header among them, carries them only where the office set developer
-    // mode up and it is switched on.
+    // Debug and trace are the developer's: a stateline carries them only where
+    // the office set developer mode up.
     const developer_settings developer = developer_settings_from_env();
-    if (developer.variable.empty() || !std::getenv(developer.variable.c_str())) {
+    if (developer.code.empty() && developer.variable.empty()) {
         pstate.debug_mode = before.debug_mode;
         pstate.trace_mode = before.trace_mode;
     }
@@ -228,6 +227,13 @@ bool one_copy_for_endless(std::string& stateline) {
     stateline[static_cast<size_t>(p) + 6] = 'F';
     stateline[static_cast<size_t>(p) - 1] = '1';
     return true;
+}
+
+void clear_developer_flags(std::string& stateline) {
+    const int p = nth_occurrence(stateline.c_str(), '~', 2);
+    if (p < 4) return;
+    for (size_t at = static_cast<size_t>(p) + 36; at <= static_cast<size_t>(p) + 37 && at < stateline.size(); ++at)
+        stateline[at] = 'F';
 }
 
 void replay_stateline_keys() {

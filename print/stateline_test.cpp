@@ -104,12 +104,10 @@ TEST_F(Stateline, BuildThenParseKeepsEveryField) {
         const print_state expected = s;
         reset_print_state();
         set(built);
-        // The debug flag comes back in the office's developer mode.
-        setenv("ZUNDER_DEVELOPER", "ABC\tRPT_DEV\tnoshell", 1);
-        setenv("RPT_DEV", "1", 1);
+        // The debug flag comes back where the office has developer settings.
+        setenv("ZUNDER_DEVELOPER", "ABC\t\tnoshell", 1);
         get_stateline_data();
         unsetenv("ZUNDER_DEVELOPER");
-        unsetenv("RPT_DEV");
         EXPECT_EQ(s.current_item, c.item);
         EXPECT_EQ(s.copies_key, c.copies);
         EXPECT_EQ(s.st.order_f, expected.st.order_f);
@@ -292,31 +290,35 @@ TEST_F(Stateline, DeveloperVariableUnlocksAndTraces) {
     EXPECT_EQ(pstate.st.copies_f, 'N');
 }
 
-// Debug and trace follow a stateline only where the office's developer mode
-// is on: a stateline kept in a report's header cannot switch them on.
-TEST_F(Stateline, DebugAndTraceComeOnlyWithDeveloperMode) {
+// Debug and trace follow a stateline only where the office has developer
+// settings; one kept in a report's header is cleared of them.
+TEST_F(Stateline, DebugAndTraceComeOnlyWithDeveloperSettings) {
     const std::string flagged = std::string(default_stateline_a).replace(4 + 36, 2, "TT");
     struct {
         const char* developer;   // ZUNDER_DEVELOPER
-        const char* variable;    // RPT_DEV, the variable it names
         int on;
     } cases[] = {
-        {nullptr, nullptr, 0},
-        {"ABC\tRPT_DEV\tnoshell", nullptr, 0},
-        {"ABC\t\tnoshell", "1", 0},
-        {"ABC\tRPT_DEV\tnoshell", "1", 1},
+        {nullptr, 0},
+        {"ABC\t\tnoshell", 1},
+        {"\tRPT_DEV\tnoshell", 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.developer ? c.developer : "-") + (c.variable ? " set" : ""));
+        SCOPED_TRACE(c.developer ? c.developer : "-");
         if (c.developer) setenv("ZUNDER_DEVELOPER", c.developer, 1);
-        if (c.variable) setenv("RPT_DEV", c.variable, 1);
         reset_print_state();
         set(flagged);
         get_stateline_data();
-        unsetenv("ZUNDER_DEVELOPER");
-        unsetenv("RPT_DEV");
         EXPECT_EQ(pstate.debug_mode, c.on);
         EXPECT_EQ(pstate.trace_mode, c.on);
+        std::string kept = flagged;
+        clear_developer_flags(kept);
+        EXPECT_EQ(kept, default_stateline_a);
+        reset_print_state();
+        set(kept);
+        get_stateline_data();
+        unsetenv("ZUNDER_DEVELOPER");
+        EXPECT_EQ(pstate.debug_mode, 0);
+        EXPECT_EQ(pstate.trace_mode, 0);
     }
 }
 
