@@ -81,7 +81,7 @@ struct shell_place {
         else if (c == '#' && at_word_start) comment = true;
         else if (c == '(' && f.kind == command) frames.push_back({command, none});
         else if ((c == ')' && f.kind == command) || (c == '}' && f.kind == parameter)) frames.pop_back();
-        word_start = std::strchr(" \t\n;&|()<>", c) != nullptr;
+        word_start = c && std::strchr(" \t\n;&|()<>", c) != nullptr;
     }
     void read(std::string_view text) {
         for (char c : text) read(c);
@@ -97,7 +97,7 @@ std::string shell_quoted(std::string_view v, shell_place::quote_kind place) {
     std::string q = place == shell_place::none ? "'" : "";
     for (char c : v) {
         if (place != shell_place::twin && c == '\'') q += "'\\''";
-        else if (place == shell_place::twin && std::strchr("\\$`\"", c)) q += std::string("\\") + c;
+        else if (place == shell_place::twin && c && std::strchr("\\$`\"", c)) q += std::string("\\") + c;
         else q += c;
     }
     return place == shell_place::none ? q + "'" : q;
