@@ -1,17 +1,20 @@
 #include "loader/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "common/bytes.h"
 #include "platform/dos.h"
+#include "platform/office_file.h"
 
 namespace zunder {
 
@@ -98,14 +101,54 @@ bool parse_quoted(const std::string& value, std::vector<std::string>& out) {
 
 std::string dash_empty(const std::string& w) { return w == "-" ? std::string() : w; }
 
+// A message as the terminal may show it: control bytes (C0, DEL, C1 and bytes
+// that are not UTF-8) written as \xNN, the rest as it is.
+std::string shown_escaped(const std::string& text) {
+    std::string out;
+    auto escape = [&](unsigned char c) {
+        char b[8];
+        std::snprintf(b, sizeof b, "\\x%02x", c);
+        out += b;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += text[i++];
+            continue;
+        }
+        // The length and the code point of a UTF-8 sequence starting here.
+        size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        uint32_t cp = n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < n; ++k) {
+            const auto d = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if ((d & 0xC0) != 0x80) {
+                n = 0;
+                break;
+            }
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        const bool shown = n && cp >= 0xA0 && !(n == 3 && cp < 0x800) && !(n == 4 && (cp < 0x10000 || cp > 0x10FFFF));
+        if (shown) {
+            out.append(text, i, n);
+            i += n;
+        } else {
+            escape(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
 struct parser {
     std::string file;
     std::vector<std::string> errors;
     std::set<std::string> seen;
     int line = 0;
 
-    void fail(const std::string& what) { errors.push_back(file + ":" + std::to_string(line) + ": " + what); }
-    void missing(const std::string& key) { errors.push_back(file + ": missing entry \"" + key + "\""); }
+    void fail(const std::string& what) {
+        errors.push_back(shown_escaped(file + ":" + std::to_string(line) + ": " + what));
+    }
+    void missing(const std::string& key) { errors.push_back(shown_escaped(file + ": missing entry \"" + key + "\"")); }
 
     bool byte_value(const std::string& key, const std::string& v, int min, int max, int& out) {
         int n = 0;
@@ -132,6 +175,15 @@ struct parser {
             out[i] = static_cast<uint8_t>(n);
         }
         return true;
+    }
+
+    // A table in which no colour can be read (the foreground, bits 0-3, the
+    // same as the background, bits 4-6, everywhere) would blank every screen.
+    bool readable_colours(const std::string& key, const std::array<uint8_t, 16>& table) {
+        for (uint8_t a : table)
+            if ((a & 0x0F) != ((a >> 4) & 0x07)) return true;
+        fail(key + ": every colour's foreground is its background, so nothing could be read");
+        return false;
     }
 
     bool dos_drive_field(const std::string& key, const std::string& w) {
@@ -174,12 +226,10 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
     if (kept_only && key != "insert_mode" && key != "colours" && key != "mono_colours")
         return fail("\"" + key + "\" cannot be kept");
 
-    if (key == "colours") {
-        colour_list(key, v, s.colours);
-        return;
-    }
-    if (key == "mono_colours") {
-        colour_list(key, v, s.mono_colours);
+    if (key == "colours" || key == "mono_colours") {
+        std::array<uint8_t, 16> table{};
+        if (colour_list(key, v, table) && readable_colours(key, table))
+            (key == "colours" ? s.colours : s.mono_colours) = table;
         return;
     }
     for (size_t i = 0; i < option_settings.size(); ++i) {
@@ -428,6 +478,18 @@ std::vector<std::string> read_kept(const std::string& path, settings& s) {
     return p.errors;
 }
 
+std::string kept_settings_path() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = data && *data ? data : std::string(home && *home ? home : ".") + "/.local/share";
+    // The folders above ours are made as a desktop would make them.
+    for (size_t at = 1; at <= base.size(); ++at)
+        if (at == base.size() || base[at] == '/') ::mkdir(base.substr(0, at).c_str(), 0700);
+    const std::string dir = base + "/rpt24";
+    ::mkdir(dir.c_str(), 0700);
+    return dir + "/zunder.kept";
+}
+
 bool write_kept(const std::string& path, const settings& s, bool mono, std::span<const uint8_t> block) {
     std::array<uint8_t, 16> colours = s.colours, mono_colours = s.mono_colours;
     std::array<uint8_t, 16>& in_use = mono ? mono_colours : colours;
@@ -445,17 +507,10 @@ bool write_kept(const std::string& path, const settings& s, bool mono, std::span
     text += "insert_mode = " + std::to_string(block[lb::at(lb::insert_mode)]) + "\n";
     text += "colours = " + hex(colours) + "\n";
     text += "mono_colours = " + hex(mono_colours) + "\n";
-    std::string tmp = path + ".new";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    office_file::replacement out;
+    if (!out.begin(path)) return false;
+    if (std::fputs(text.c_str(), out.file) < 0) return false;
+    return out.commit();
 }
 
 void fill_block(const settings& s, bool mono, std::span<uint8_t> b) {

@@ -67,6 +67,10 @@ struct settings {
 // settings are complete and sound.
 std::vector<std::string> read_settings(const std::string& path, settings& out);
 
+// Where a user's kept settings live: the user's own data folder
+// ($XDG_DATA_HOME, else ~/.local/share), rpt24/zunder.kept; the folder is made
+// (0700) when it is missing.
+std::string kept_settings_path();
 // The kept settings (insert mode and colour tables) over the settings read;
 // a damaged kept file is reported and left out.
 std::vector<std::string> read_kept(const std::string& path, settings& s);

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zunder: nothing started\n");
         return 1;
     }
-    run.kept_path = run.office + "/zunder.kept";
+    // What a user's programs change is the user's own, not the shared office's.
+    run.kept_path = zunder::kept_settings_path();
     for (const std::string& p : zunder::read_kept(run.kept_path, run.cfg))
         std::fprintf(stderr, "zunder: %s (kept settings left out)\n", p.c_str());
     if (report.find(' ') != std::string::npos) {

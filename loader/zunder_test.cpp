@@ -250,6 +250,74 @@ TEST_F(Loader, KeptSettingsComeBack) {
     EXPECT_EQ(third.options, again.options);
 }
 
+// A kept file is written by the user's own programs, but its messages are
+// read on the terminal: control bytes in them are shown escaped, and a colour
+// table that shows nothing (its foreground equal to its background
+// everywhere) is refused, there as in the settings file.
+TEST_F(Loader, KeptSettingsAreCheckedAndTheirMessagesShowNoControlBytes) {
+    zunder::settings base;
+    ASSERT_TRUE(zunder::read_settings(shipped, base).empty());
+    const std::string blank = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+    struct {
+        const char* name;
+        std::string text;
+        const char* problem;   // part of the one message
+    } cases[] = {
+        {"escape bytes", "insert_mode = \x1b]0;title\x07\x1b]52;c;eA==\x07\n",
+         "\"\\x1b]0;title\\x07\\x1b]52;c;eA==\\x07\" is not a number"},
+        {"C1 control", "colours\xc2\x9b = 1\n", "\"colours\\xc2\\x9b\" cannot be kept"},
+        {"all blank colours", "colours = " + blank + "\n", "colours: every colour's foreground is its background"},
+        {"all blank mono", "mono_colours = 77 77 77 77 77 77 77 77 F7 F7 F7 F7 77 77 77 77\n",
+         "mono_colours: every colour's foreground is its background"},
+    };
+    const std::string kept = (root / "zunder.kept").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << c.text;
+        zunder::settings k = base;
+        const std::vector<std::string> problems = zunder::read_kept(kept, k);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        for (unsigned char ch : problems[0]) EXPECT_TRUE(ch >= 0x20 && ch != 0x7F && ch != 0x9B) << problems[0];
+        EXPECT_EQ(k.colours, base.colours);
+        EXPECT_EQ(k.options, base.options);
+    }
+    // One readable colour is enough; names and paths keep their own letters.
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << "colours = 07 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\n";
+    zunder::settings k = base;
+    EXPECT_TRUE(zunder::read_kept(kept, k).empty());
+    EXPECT_EQ(k.colours[0], 0x07);
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << "caf\xc3\xa9 = 1\n";
+    EXPECT_NE(zunder::read_kept(kept, k).at(0).find("\"caf\xc3\xa9\" cannot be kept"), std::string::npos);
+
+    // The settings file refuses such a table too.
+    int line = 0;
+    const std::string cfg = variant("colours =", "colours = " + blank, &line);
+    zunder::settings t;
+    const auto problems = zunder::read_settings(cfg, t);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("colours: every colour's foreground is its background"), std::string::npos);
+}
+
+// What a user's programs change is kept for that user, in the user's data
+// folder, never in the office that others share.
+TEST_F(Loader, KeptSettingsLiveInTheUsersDataFolder) {
+    const char* old_data = std::getenv("XDG_DATA_HOME");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_data = old_data ? old_data : "", saved_home = old_home ? old_home : "";
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    EXPECT_EQ(zunder::kept_settings_path(), (root / "data" / "rpt24" / "zunder.kept").string());
+    struct stat st {};
+    ASSERT_EQ(::stat((root / "data" / "rpt24").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    EXPECT_EQ(zunder::kept_settings_path(), (root / "home" / ".local" / "share" / "rpt24" / "zunder.kept").string());
+    if (old_data) ::setenv("XDG_DATA_HOME", saved_data.c_str(), 1);
+    if (old_home) ::setenv("HOME", saved_home.c_str(), 1);
+    else ::unsetenv("HOME");
+}
+
 TEST_F(Loader, ReportNamesFromTheSelector) {
     struct row {
         const char* typed;

@@ -329,6 +329,10 @@ int open_host(std::string_view path, int flags, int& error) {
         error = err::access_denied;
         return -1;
     }
+    // A file that is written is never reached through a link planted under its
+    // name, and is a regular file.
+    const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
+    if (writes) flags |= O_NOFOLLOW;
     int fd = ::open(r.host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = errno_to_dos(errno);
@@ -340,7 +344,7 @@ int open_host(std::string_view path, int flags, int& error) {
         return -1;
     }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (writes && !S_ISREG(st.st_mode)))) {
         ::close(fd);
         error = err::access_denied;
         return -1;

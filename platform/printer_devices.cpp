@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/office_file.h"
 #include "platform/video.h"
 
 extern char** environ;
@@ -199,10 +200,9 @@ bool open(std::string_view device, sink& s, int& err) {
             err = ENOENT;
             return false;
         }
-        flags |= O_APPEND | O_CREAT;
     }
     s.shown = host;
-    s.fd = ::open(host.c_str(), flags, 0644);
+    s.fd = r.kind == "device" ? ::open(host.c_str(), flags, 0644) : office_file::open_append(host, 0644);
     if (s.fd < 0) {
         err = errno;
         return false;

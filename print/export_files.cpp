@@ -1,11 +1,14 @@
 #include "print/export_files.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "common/field_number.h"
 #include "common/report_file.h"
+#include "platform/office_file.h"
+#include "print/message_box.h"
 #include "print/print_state.h"
 #include "print/report_names.h"
 
@@ -264,11 +267,13 @@ void write_photo_lines(std::FILE* f, const field_item* photo_fields) {
 }
 
 int write_photo_file(const field_item* photo_fields) {
-    const std::string path = host_path(sibling_path(pstate.report_name, '!'));
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return 0;
-    write_photo_lines(f, photo_fields);
+    const std::string dos_name = sibling_path(pstate.report_name, '!');
+    office_file::replacement out;
+    if (!out.begin(host_path(dos_name))) {
+        if (office_file::is_refusal(errno)) warning(not_plain_file, dos_name.c_str());
+        return 0;
+    }
+    write_photo_lines(out.file, photo_fields);
     // A write error (a full disk) must not hand a cut file on as good.
-    const bool failed = std::fflush(f) != 0 || std::ferror(f);
-    return std::fclose(f) == 0 && !failed ? 1 : 0;
+    return out.commit() ? 1 : 0;
 }

@@ -17,6 +17,9 @@ int write_print_data(std::FILE* f);
 // Creates the photo exchange file of the report for the photo page with this
 // field list; 1 when it was written and closed without error, else 0.
 int write_photo_file(const field_item* photo_fields);
+// The warning when a file of the office is not written because something else
+// (a link, a device) lies under its name; %s is the DOS name.
+constexpr const char* not_plain_file = "%s is not a plain file: not written";
 void write_photo_lines(std::FILE* f, const field_item* photo_fields);
 
 // The text without leading tab, line feed, blank and trailing tab, line feed,

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/form.h"
 #include "common/loader_block.h"
@@ -16,14 +17,90 @@
 
 namespace {
 
-// Single quotes for the command interpreter; a quote inside closes, escapes and reopens.
-std::string shell_quoted(std::string_view v) {
-    std::string q = "'";
+// Where the command interpreter stands at the end of a text that has been read
+// so far: outside quotes, inside single or double quotes, or in a place where
+// no quoting of a value holds (after a backslash or a '$', inside $'...', a
+// comment, or a command, parameter or arithmetic substitution).
+struct shell_place {
+    enum quote_kind { none, single, twin, ansi };
+    enum frame_kind { top, command, backquote, parameter };
+    struct frame {
+        frame_kind kind;
+        quote_kind quote;
+    };
+    std::vector<frame> frames{{top, none}};
+    bool escaped = false;      // the last character was a backslash that escapes the next
+    bool dollar = false;       // the last character was an unquoted or double-quoted '$'
+    bool word_start = true;    // outside quotes, the next character begins a word
+    bool comment = false;      // the rest of the line is a comment
+
+    void read(char c) {
+        frame& f = frames.back();
+        const bool after_dollar = dollar, at_word_start = word_start;
+        dollar = false;
+        word_start = false;
+        if (comment) {
+            comment = c != '\n';
+            word_start = !comment;
+            return;
+        }
+        if (escaped) {
+            escaped = false;
+            return;
+        }
+        if (f.quote == single || f.quote == ansi) {
+            if (c == '\'') f.quote = none;
+            else if (c == '\\' && f.quote == ansi) escaped = true;
+            return;
+        }
+        if (c == '\\') {
+            escaped = true;
+            return;
+        }
+        if (after_dollar && (c == '(' || c == '{')) {
+            frames.push_back({c == '(' ? command : parameter, none});
+            word_start = true;
+            return;
+        }
+        if (c == '$') {
+            dollar = true;
+            return;
+        }
+        if (c == '`') {
+            if (f.kind == backquote && f.quote == none) frames.pop_back();
+            else frames.push_back({backquote, none});
+            word_start = true;
+            return;
+        }
+        if (f.quote == twin) {
+            if (c == '"') f.quote = none;
+            return;
+        }
+        if (c == '\'') f.quote = after_dollar ? ansi : single;
+        else if (c == '"') f.quote = twin;
+        else if (c == '#' && at_word_start) comment = true;
+        else if (c == '(' && f.kind == command) frames.push_back({command, none});
+        else if ((c == ')' && f.kind == command) || (c == '}' && f.kind == parameter)) frames.pop_back();
+        word_start = c && std::strchr(" \t\n;&|()<>", c) != nullptr;
+    }
+    void read(std::string_view text) {
+        for (char c : text) read(c);
+    }
+    bool safe() const { return !escaped && !dollar && !comment && frames.size() == 1 && quote() != ansi; }
+    quote_kind quote() const { return frames.back().quote; }
+};
+
+// A value quoted for the place it goes to: single quotes outside quotes (a
+// quote inside closes, escapes and reopens them), only its own quotes escaped
+// inside single quotes, a backslash before \ $ ` " inside double quotes.
+std::string shell_quoted(std::string_view v, shell_place::quote_kind place) {
+    std::string q = place == shell_place::none ? "'" : "";
     for (char c : v) {
-        if (c == '\'') q += "'\\''";
+        if (place != shell_place::twin && c == '\'') q += "'\\''";
+        else if (place == shell_place::twin && c && std::strchr("\\$`\"", c)) q += std::string("\\") + c;
         else q += c;
     }
-    return q + "'";
+    return place == shell_place::none ? q + "'" : q;
 }
 
 std::string row_directory(int row) {
@@ -173,14 +250,19 @@ void warn_failed(const char* pass, const char* src) {
     warning("%s() block %d, com %d <%.35s>", pass, pstate.current_block, pstate.current_command, src);
 }
 
-void append_value(std::string& out, const std::string& value, bool shell_quote, bool escape_ampersands) {
-    const std::string v = shell_quote ? shell_quoted(value) : value;
+// Appends a value; for the command interpreter quoted for the place it goes to,
+// false (nothing appended) where no quoting holds.
+bool append_value(std::string& out, const std::string& value, shell_place* shell, bool escape_ampersands) {
+    if (shell && !shell->safe()) return false;
+    const std::string v = shell ? shell_quoted(value, shell->quote()) : value;
+    if (shell) shell->read(v);
     for (char c : v) {
         out += c;
         // The second pass turns "&&" back into one '&', so a value's own '&'
         // is never read as a keyword.
         if (escape_ampersands && c == '&') out += '&';
     }
+    return true;
 }
 
 }  // namespace
@@ -191,6 +273,8 @@ replace_result hard_replace(const char* src, char* dest, int size, bool shell_qu
     std::string out;
     bool keywords = false;
     const std::string_view s(src);
+    shell_place place;
+    shell_place* shell = shell_quote ? &place : nullptr;
     auto fail = [&]() {
         warn_failed("hard_replace", src);
         dest[0] = 0;
@@ -198,6 +282,7 @@ replace_result hard_replace(const char* src, char* dest, int size, bool shell_qu
     };
     for (size_t i = 0; i < s.size();) {
         if (s[i] != '&') {
+            place.read(s[i]);
             out += s[i++];
             if (static_cast<int>(out.size()) >= size - 2) return fail();
             continue;
@@ -218,7 +303,7 @@ replace_result hard_replace(const char* src, char* dest, int size, bool shell_qu
             }
         if (which < 0) return fail();
         std::string value;
-        append_value(value, second_pass_value(which), shell_quote, false);
+        if (!append_value(value, second_pass_value(which), shell, false)) return fail();
         if (static_cast<int>(out.size() + value.size()) >= size - 2) return fail();
         out += value;
         i += 1 + std::strlen(second_pass_names[which]);
@@ -234,6 +319,8 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
     std::string out;
     bool changed = false;
     const std::string_view s(src);
+    shell_place place;
+    shell_place* shell = shell_quote ? &place : nullptr;
     auto overflow = [&]() {
         warn_failed("replace", src);
         dest[0] = 0;
@@ -242,6 +329,7 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
     for (size_t i = 0; i < s.size();) {
         if (s[i] != '&') {
             if (static_cast<int>(out.size()) + 1 >= size - 2) return overflow();
+            place.read(s[i]);
             out += s[i++];
             continue;
         }
@@ -265,6 +353,7 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
             if (close == std::string_view::npos) return overflow();
             const std::string_view word = s.substr(i, close + 2);
             if (static_cast<int>(out.size() + word.size()) >= size - 2) return overflow();
+            place.read(word);
             out += word;
             i += word.size();
             continue;
@@ -276,7 +365,7 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
         first_pass_value(matched, follows_file, value, failed);
         if (failed) return overflow();
         std::string appended;
-        append_value(appended, value, shell_quote, true);
+        if (!append_value(appended, value, shell, true)) return overflow();
         if (static_cast<int>(out.size() + appended.size()) > size - 1) return overflow();
         out += appended;
         i = after;

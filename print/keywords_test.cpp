@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/form.h"
 #include "common/loader_block.h"
@@ -144,6 +146,82 @@ TEST_F(Pictures, PictureAndPhantomKeywords) {
     EXPECT_EQ(run("&PIC&&APIC&|&PHANTOM1&|&PHANTOM1A&|&PHANTOM1B&|&PHANTOM2&"), "N2|TRUE|TRUE|FALSE|FALSE");
     set(45, 22, "1 Oak");
     EXPECT_EQ(run("&PHANTOM2&"), "TRUE");
+}
+
+// The text a command interpreter prints for a command line.
+std::string shell_output(const std::string& command) {
+    std::string out;
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[256];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+constexpr const char* hostile = "a'b\"c$(id)`id`\\d $HOME*";
+
+// Every keyword, bare, in single and in double quotes, with values that would
+// run commands if they were read by the interpreter: it prints them as they are.
+TEST_F(Pictures, ShellCommandsQuoteEveryKeywordForItsPlace) {
+    pstate.output_override = hostile;
+    pstate.report_name = "'`id`'.XYZ";
+    ::setenv("TEMP", hostile, 1);
+    pstate.printer.slot[10] = std::string("C") + hostile;
+    pstate.printer.slot[11] = "C`";
+    set_text(lb::path_dir(DOCPATH), lb::dir_width, "\\$(id)'\\");
+    pstate.document_numbers[doc_client] = 42;
+    std::vector<std::string> names = {"OUTDEV", "FILE", "APPR", "RAPPR", "CLIENT", "RVWR1", "RVWR2", "MASPATH",
+                                      "DATPATH", "DEFPATH", "DOCPATH", "PIMPATH", "ADDPATH", "TEXTPATH",
+                                      "PAKPATH", "COMPATH", "COPYPATH", "ARCPATH", "ORDER", "TEMP", "LTYPE",
+                                      "INA", "PRTLINE", "PIC", "APIC", "PHANTOM1", "PHANTOM1A", "PHANTOM1B",
+                                      "PHANTOM2", "PHOTO1", "PHOTO2", "PHOTO3", "PHOTOBG1", "PHOTOBG2",
+                                      "PHOTOBG3", "PHOTOFG1", "PHOTOFG2", "PHOTOFG3"};
+    struct {
+        const char* before;
+        const char* after;
+    } places[] = {{"", ""}, {"'", "'"}, {"\"", "\""}, {"'<", ">'"}, {"\"<", ">\""}, {"x", "y"}};
+    for (const std::string& name : names) {
+        const std::string keyword = "&" + name + "&";
+        const std::string value = run(keyword);
+        ASSERT_NE(value.substr(0, 1), "!") << name;
+        for (const auto& p : places) {
+            const std::string command = std::string("printf '[%s]' ") + p.before + keyword + p.after;
+            const std::string line = run(command, true);
+            ASSERT_NE(line.substr(0, 1), "!") << command;
+            std::string shown = value == "=" ? keyword : value;
+            const std::string edge = p.before;
+            if (edge.size() > 1) shown = "<" + shown + ">";
+            if (edge == "x") shown = "x" + shown + "y";
+            EXPECT_EQ(shell_output(line), "[" + shown + "]") << command << "\n" << line;
+        }
+    }
+}
+
+// Places where no quoting keeps a value from being read as a command.
+TEST_F(Keywords, ShellCommandsRefuseAKeywordWhereNoQuotingHolds) {
+    struct {
+        const char* src;
+        bool refused;
+    } cases[] = {
+        {"echo \\&FILE&", true},           {"echo \"\\&FILE&\"", true},
+        {"echo `echo &FILE&`", true},        {"echo \"`echo &FILE&`\"", true},
+        {"echo $(echo &FILE&)", true},       {"echo \"$(echo &FILE&)\"", true},
+        {"echo ${X:-&FILE&}", true},         {"echo $((&PRTLINE& + 1))", true},
+        {"echo $&FILE&", true},              {"echo \"$&FILE&\"", true},
+        {"echo '$(&FILE&)'", false},         {"echo $(date) &FILE&", false},
+        {"echo `date` \"&FILE&\"", false},   {"echo \\\\&FILE&", false},
+        {"echo '\\'&FILE&", false},         {"echo \"a\\\"\" &FILE&", false},
+        {"echo $'\\'&FILE&'", true},        {"echo x # &FILE&", true},
+        {"echo x#&FILE&", false},
+    };
+    for (const auto& c : cases) {
+        const std::string r = run(c.src, true);
+        EXPECT_EQ(r == "!", c.refused) << c.src << " -> " << r;
+        // Without a command interpreter the same text is only replaced.
+        EXPECT_NE(run(c.src), "!") << c.src;
+    }
 }
 
 TEST_F(Pictures, PhotoPageNumbersAndRule) {

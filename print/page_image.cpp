@@ -87,7 +87,11 @@ void mapstring(int row, int col, const char* text, int flen) {
     if (row < 0 || row > image_rows - 1 || col < 0 || col > image_last_col || col + flen - 1 > image_last_col)
         error("mapstring(row=%d col=%d flen=%d)", row, col, flen);
     auto& r = image[static_cast<size_t>(row)];
-    for (int i = 0; i < flen && text[i]; ++i) r[static_cast<size_t>(col + i)] = text[i];
+    // A value's control bytes would be commands to the printer or the terminal.
+    for (int i = 0; i < flen && text[i]; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        r[static_cast<size_t>(col + i)] = c < 0x20 || c == 0x7F ? ' ' : text[i];
+    }
 }
 
 void map_field(const FFIELD* list, int index) {

@@ -97,6 +97,35 @@ TEST_F(PageImage, PrintedRowsMarginsAndTopLines) {
     EXPECT_EQ(output_file(), "\r\n\r\n" + m + "\r\n" + m + "  two\r\n" + m + "\r\n" + m + "\r\n" + m + "five\r\n");
 }
 
+// A value's control bytes never reach the printer: each becomes a blank,
+// while the printer's own sequences (its newline here) go out as they are.
+TEST_F(PageImage, ControlBytesOfValuesPrintAsBlanks) {
+    pstate.printer.slot[8] = "C\x1b\r\n";
+    struct {
+        const char* value;
+        const char* printed;
+    } cases[] = {
+        {"a\x1b[2Jb", "a [2Jb"},
+        {"page\fbreak", "page break"},
+        {"\x1b]0;title\x07x", " ]0;title x"},
+        {"tab\there\x7f!", "tab here !"},
+        {"line\nfeed\r", "line feed"},
+        {"caf\xe9 \xb3", "caf\xe9 \xb3"},   // characters of the code page stay
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        value(1, 2, c.value);
+        layout({FFIELD{1, 1, 20, fmt_plain, 1, 2}});
+        pages_test::write_file(root / "OUTPUT" / "PAGE.PRN", "");
+        prtopen();
+        pstate.printer.block_kind = 2;
+        ASSERT_TRUE(mappage(7));
+        print_page_image(0);
+        prtclose();
+        EXPECT_EQ(output_file(), std::string(c.printed) + "\x1b\r\n");
+    }
+}
+
 TEST_F(PageImage, PagePrinterStopsAtTheLastRowWithText) {
     pstate.printer.block_kind = 3;
     prtopen();

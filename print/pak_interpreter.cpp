@@ -13,6 +13,7 @@
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "platform/dos.h"
+#include "platform/office_file.h"
 #include "platform/process.h"
 #include "platform/session.h"
 #include "print/keywords.h"
@@ -229,7 +230,7 @@ void append_line(const std::string& data) {
     const std::string text = blank == std::string::npos ? "" : data.substr(blank + 1);
     dos::resolved r;
     std::FILE* f = nullptr;
-    if (dos::resolve(file, r) == 0 && r.device.empty() && !r.host.empty()) f = std::fopen(r.host.c_str(), "ab");
+    if (dos::resolve(file, r) == 0 && r.device.empty() && !r.host.empty()) f = office_file::fopen_append(r.host);
     if (!f) {
         warning("docommand() open error [%s]", file.c_str());
         return;

@@ -1,12 +1,14 @@
 #include "print/pak_reader.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "common/console.h"
 #include "platform/dos.h"
+#include "platform/office_file.h"
 #include "platform/video.h"
 #include "print/message_box.h"
 #include "print/printer_config.h"
@@ -627,17 +629,14 @@ bool write_custom_pak(const std::string& dos_name, const std::string& title,
         problem = "cannot write " + dos_name;
         return false;
     }
-    const std::string temp = r.host + ".new";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        problem = "cannot write " + dos_name;
+    office_file::replacement out;
+    if (!out.begin(r.host)) {
+        problem = (office_file::is_refusal(errno) ? "not a plain file: " : "cannot write ") + dos_name;
         return false;
     }
     bool ok = true;
-    for (const auto& l : lines) ok = ok && std::fprintf(f, "%s\r\n", l.c_str()) >= 0;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), r.host.c_str()) != 0) {
-        std::remove(temp.c_str());
+    for (const auto& l : lines) ok = ok && std::fprintf(out.file, "%s\r\n", l.c_str()) >= 0;
+    if (!ok || !out.commit()) {
         problem = "cannot write " + dos_name;
         return false;
     }

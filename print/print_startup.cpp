@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "common/screen_store.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
+#include "platform/office_file.h"
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
@@ -172,6 +174,9 @@ void show_loading_line() {
 }
 
 // A report to print: loaded, its tables set up, its data exported.
+// Queued reports whose endless copies were printed once.
+std::string printed_once;
+
 bool prepare_report() {
     if (!open_print_report(pstate.report_path)) return false;
     p_init();
@@ -192,12 +197,19 @@ bool read_queue_line(std::FILE* f, queue_line& out) {
     out = queue_line{};
     out.offset = std::ftell(f);
     if (out.offset < 0) return false;
+    // Never more than a name, its CR and one more character is held: the rest
+    // of a longer line is passed over.
+    constexpr size_t held = static_cast<size_t>(queue_name_max) + 2;
+    bool cut = false;
     int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') out.name += static_cast<char>(c);
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+        if (out.name.size() < held) out.name += static_cast<char>(c);
+        else cut = true;
+    }
     if (c == EOF) return false;
-    if (!out.name.empty() && out.name.back() == '\r') out.name.pop_back();
+    if (!cut && !out.name.empty() && out.name.back() == '\r') out.name.pop_back();
     out.done = !out.name.empty() && (static_cast<uint8_t>(out.name[0]) & 0x80);
-    out.too_long = out.name.size() > static_cast<size_t>(queue_name_max);
+    out.too_long = cut || out.name.size() > static_cast<size_t>(queue_name_max);
     return true;
 }
 
@@ -266,11 +278,18 @@ int open_print_report(const std::string& path) {
 }
 
 int export_print_data() {
-    const std::string path = host_path(sibling_path(pstate.report_name, 'S'));
-    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
-    if (!f) return 1;
-    if (!write_print_data(f)) return 1;
-    return std::fclose(f) == 0 ? 0 : 1;
+    const std::string dos_name = sibling_path(pstate.report_name, 'S');
+    const std::string path = host_path(dos_name);
+    office_file::replacement out;
+    if (path.empty() || !out.begin(path)) {
+        if (!path.empty() && office_file::is_refusal(errno)) warning(not_plain_file, dos_name.c_str());
+        return 1;
+    }
+    if (!write_print_data(out.file)) {
+        out.file = nullptr;   // closed by the writer
+        return 1;
+    }
+    return out.commit() ? 0 : 1;
 }
 
 void p_init() {
@@ -370,6 +389,9 @@ void take_over_stateline(std::vector<std::string>& args) {
     auto resume_with = [&](const std::string& text, bool push_f3) {
         s.resume_flag = 1;
         s.stateline = text;
+        // Nobody watches a queue run to stop endless copies.
+        if (!s.queue_name.empty() && one_copy_for_endless(s.stateline))
+            printed_once += (printed_once.empty() ? "" : " ") + s.report_name;
         if (push_f3) {
             push_key(key::f3);
             push_key(key::f3);
@@ -380,7 +402,9 @@ void take_over_stateline(std::vector<std::string>& args) {
     switch (to_upper(static_cast<uint8_t>(arg2[0]))) {
     case 'C': resume_with(arg2, true); break;
     case 'F': {
-        const std::string kept = kept_stateline();
+        std::string kept = kept_stateline();
+        // Whoever wrote the report does not switch on the developer's modes.
+        clear_developer_flags(kept);
         if (!kept.empty() || arg2.size() > 1) {
             s.st.queue_f = is_locked(s.st.queue_f) ? 'f' : 'F';
             resume_with(kept.empty() ? arg2 : kept, true);
@@ -445,12 +469,14 @@ void run_single_report(std::vector<std::string>& args) {
 void run_queue(std::vector<std::string>& args) {
     auto& s = pstate;
     s.queue_name = s.report_name;
-    std::FILE* q = std::fopen(host_path(s.report_path).c_str(), "r+b");
+    // The done marks are written into the file itself: never through a link.
+    std::FILE* q = office_file::fopen_update(host_path(s.report_path));
     if (!q) {
         warning("Cannot open print queue file <%s>", s.report_path.c_str());
         return;
     }
     delete_work_files();
+    printed_once.clear();
     std::string unread;
     bool stateline_given = args.size() > 2;
     queue_line line;
@@ -495,6 +521,8 @@ void run_queue(std::vector<std::string>& args) {
             if (line.done && !mark_queue_line(q, line, false)) break;
     std::fclose(q);
     if (!unread.empty()) warning("Queued reports not printed: %.200s", unread.c_str());
+    if (!printed_once.empty())
+        warning("Endless copies are not printed from the queue; printed once: %.200s", printed_once.c_str());
 }
 
 int print_main(int argc, char** argv) {

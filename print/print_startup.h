@@ -11,7 +11,7 @@ constexpr int queue_name_max = 98;   // characters of a report name on a queue l
 // One line of a queue file.
 struct queue_line {
     long offset = 0;        // where the line starts
-    std::string name;       // without its line end (CR LF or LF)
+    std::string name;       // without its line end (CR LF or LF); only its start when too long
     bool done = false;      // bit 7 of the first byte
     bool too_long = false;  // more than 98 characters: not a report name
 };

@@ -31,6 +31,8 @@ struct visit {
     uint16_t queue_f;
     std::vector<key_code> keys;   // pushed keys waiting when the menus start
     bool export_file;
+    char endless_copies;
+    int debug_mode, trace_mode;
 };
 
 struct PrintStartup : print_test::fixture {
@@ -83,6 +85,9 @@ struct PrintStartup : print_test::fixture {
             v.queue_f = pstate.st.queue_f;
             while (pushed_key_top() >= 0) v.keys.push_back(get_key());
             v.export_file = fs::exists(data / (v.report.substr(0, v.report.find('.')) + ".XYS"));
+            v.endless_copies = pstate.endless_copies;
+            v.debug_mode = pstate.debug_mode;
+            v.trace_mode = pstate.trace_mode;
             visits.push_back(v);
         };
         phooks.load_paper = [] {};
@@ -282,6 +287,31 @@ TEST_F(PrintStartup, AQueuedReportWithABadKeptStatelineIsPassedOver) {
     EXPECT_EQ(read(data / "PRINT.XYQ"), queue);
 }
 
+// A report's header asks for endless copies of nine, with debug and trace:
+// the unattended queue run prints one copy of it, says so, and takes neither
+// flag from the header.
+TEST_F(PrintStartup, AQueuedReportNeverPrintsEndlessCopies) {
+    std::string endless = default_stateline_a;
+    endless.replace(3, 1, "9").replace(4 + 6, 1, "N").replace(4 + 36, 2, "TT");
+    write_report(data / "ONE.XYZ", 5, 0, endless);
+    write_report(data / "TWO.XYZ", 5, 0, std::string(default_stateline_a).replace(3, 1, "3"));
+    std::ofstream(data / "PRINT.XYQ", std::ios::binary) << "ONE.XYZ\r\nTWO.XYZ\r\n";
+    keys({key::enter});   // the warning at the end of the queue
+    setenv("ZUNDER_DEVELOPER", "ABC\t\tnoshell", 1);   // even where the office has developer mode
+    expect_handed_back(run({"PRINT.XYQ"}));
+    unsetenv("ZUNDER_DEVELOPER");
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visits[0].keys, (std::vector<key_code>{'A', '1', key::f3, key::f3}));
+    EXPECT_EQ(visits[0].endless_copies, 'F');
+    EXPECT_EQ(visits[0].debug_mode, 0);
+    EXPECT_EQ(visits[0].trace_mode, 0);
+    // A number of copies is kept.
+    EXPECT_EQ(visits[1].keys, (std::vector<key_code>{'A', '3', key::f3, key::f3}));
+    const std::string warned = box_text();
+    EXPECT_NE(warned.find("Endless copies are not printed from the queue; printed once: ONE.XYZ"), std::string::npos)
+        << warned;
+}
+
 TEST_F(PrintStartup, QueueFileWithALowerCaseQAndNoFile) {
     write_report(data / "ONE.XYZ");
     std::ofstream(data / "LOW.XYq", std::ios::binary) << "ONE.XYZ\n";
@@ -291,6 +321,17 @@ TEST_F(PrintStartup, QueueFileWithALowerCaseQAndNoFile) {
     keys({key::enter});
     expect_handed_back(run({"NONE.XYQ"}));
     EXPECT_NE(box_text().find("Cannot open print queue file"), std::string::npos);
+
+    // A queue file that is a link is not opened: its marks would go into the
+    // file it points to.
+    const fs::path outside = root / "outside";
+    std::ofstream(outside, std::ios::binary) << "ONE.XYZ\n";
+    fs::create_symlink(outside, data / "LINK.XYQ");
+    keys({key::enter});
+    expect_handed_back(run({"LINK.XYQ"}));
+    EXPECT_NE(box_text().find("Cannot open print queue file"), std::string::npos);
+    EXPECT_EQ(read(outside), "ONE.XYZ\n");
+    EXPECT_EQ(visits.size(), 1u);
 }
 
 TEST_F(PrintStartup, QueueLineReader) {
@@ -325,6 +366,31 @@ TEST_F(PrintStartup, QueueLineReader) {
     EXPECT_FALSE(read_queue_line(f, l));
     std::fclose(f);
     EXPECT_EQ(read(p), "\x8A\xB5\n \n");
+
+    // A line is never held whole: past a name's length the rest is passed
+    // over, and the line is too long; the next line is read as usual.
+    struct {
+        size_t length;
+        const char* end;
+        bool too_long;
+    } cases[] = {{98, "\r\n", false}, {98, "\n", false}, {99, "\r\n", true}, {100, "\n", true},
+                 {20u << 20, "\r\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(c.length, 'N') << c.end << "NEXT.XYZ\n";
+        f = std::fopen(p.c_str(), "r+b");
+        ASSERT_TRUE(read_queue_line(f, l));
+        EXPECT_EQ(l.too_long, c.too_long);
+        EXPECT_LE(l.name.size(), static_cast<size_t>(queue_name_max) + 2);
+        if (!c.too_long) {
+            EXPECT_EQ(l.name, std::string(c.length, 'N'));
+        }
+        ASSERT_TRUE(mark_queue_line(f, l, true));
+        ASSERT_TRUE(read_queue_line(f, l));
+        EXPECT_EQ(l.name, "NEXT.XYZ");
+        std::fclose(f);
+        EXPECT_EQ(static_cast<uint8_t>(read(p)[0]), 'N' | 0x80);
+    }
 }
 
 TEST_F(PrintStartup, StartLettersOfTheStateline) {

@@ -17,6 +17,7 @@
 #include "common/keyboard.h"
 
 #include "platform/dos.h"
+#include "platform/office_file.h"
 #include "platform/printer_devices.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
@@ -42,6 +43,7 @@ std::string failure_detail(bool is_device, int err) {
     std::string where = is_device ? device.shown : stream_host;
     if (where.empty()) where = pout.name;
     if (is_device && !device.said.empty()) return where + ": " + device.said;
+    if (office_file::is_refusal(err)) return where + ": not a plain file (a link or a device); not written";
     return where + ": " + std::strerror(err);
 }
 
@@ -208,7 +210,7 @@ void prtopen() {
         stream = nullptr;
         std::string host;
         stream_host = printer_devices::file_host_path(pout.name, host) ? host : std::string();
-        if (!stream_host.empty()) stream = std::fopen(stream_host.c_str(), "ab");
+        if (!stream_host.empty()) stream = office_file::fopen_append(stream_host);
         const int err = stream ? 0 : stream_host.empty() ? ENOENT : errno;
         pout.output_kind = 'S';
         if (!stream) error_detail("prtopen() fopen error", failure_detail(false, err));

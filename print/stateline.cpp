@@ -6,6 +6,7 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "print/message_box.h"
+#include "print/print_menus.h"
 #include "print/print_state.h"
 
 const char* const default_stateline_a =
@@ -223,6 +224,13 @@ void get_stateline_data() {
         pstate.stateline = default_stateline_a;
         parse_stateline();
     }
+    // Debug and trace are the developer's: a stateline carries them only where
+    // the office set developer mode up.
+    const developer_settings developer = developer_settings_from_env();
+    if (developer.code.empty() && developer.variable.empty()) {
+        pstate.debug_mode = before.debug_mode;
+        pstate.trace_mode = before.trace_mode;
+    }
     if (std::getenv("PRINT_QKX")) {
         pstate.trace_mode = 1;
         pstate.debug_mode = 1;
@@ -237,6 +245,22 @@ void unlock_state_flags() {
     st.order_f = static_cast<uint16_t>(to_upper(st.order_f));
     st.spawn_f = static_cast<uint16_t>(to_upper(st.spawn_f));
     st.copies_f = 'N';
+}
+
+bool one_copy_for_endless(std::string& stateline) {
+    const int p = nth_occurrence(stateline.c_str(), '~', 2);
+    if (p < 4 || static_cast<size_t>(p) + 6 >= stateline.size() || stateline[static_cast<size_t>(p) + 6] != 'N')
+        return false;
+    stateline[static_cast<size_t>(p) + 6] = 'F';
+    stateline[static_cast<size_t>(p) - 1] = '1';
+    return true;
+}
+
+void clear_developer_flags(std::string& stateline) {
+    const int p = nth_occurrence(stateline.c_str(), '~', 2);
+    if (p < 4) return;
+    for (size_t at = static_cast<size_t>(p) + 36; at <= static_cast<size_t>(p) + 37 && at < stateline.size(); ++at)
+        stateline[at] = 'F';
 }
 
 void replay_stateline_keys() {

@@ -16,6 +16,8 @@ extern const char* const default_stateline_c;
 void build_stateline(char letter);
 // Check and parse pstate.stateline into the print state. A field used as an
 // index that is out of range gives a warning and the default state instead.
+// Its debug and trace flags are taken only where the office has developer
+// settings.
 void get_stateline_data();
 // Length, characters, and (unless the letter is K) the eighth '~' and the
 // version; a bad stateline ends the program through the error box.
@@ -25,6 +27,11 @@ void ck_stateline();
 std::string stateline_problem(const std::string& text);
 // Push the item letter, optional '^' and copies key so they come back in order.
 void replay_stateline_keys();
+// A stateline asking for endless copies asks for one copy instead; true when
+// it asked for endless copies.
+bool one_copy_for_endless(std::string& stateline);
+// A stateline kept in a report's header asks for neither debug nor trace.
+void clear_developer_flags(std::string& stateline);
 // Append the 26 page_bitmap characters of the single page menu in use.
 void pages_to_bitmap(std::string& out);
 // Mode 1: keep 26 characters of text as the bitmap and return the place of its

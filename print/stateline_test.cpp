@@ -104,7 +104,10 @@ TEST_F(Stateline, BuildThenParseKeepsEveryField) {
         const print_state expected = s;
         reset_print_state();
         set(built);
+        // The debug flag comes back where the office has developer settings.
+        setenv("ZUNDER_DEVELOPER", "ABC\t\tnoshell", 1);
         get_stateline_data();
+        unsetenv("ZUNDER_DEVELOPER");
         EXPECT_EQ(s.current_item, c.item);
         EXPECT_EQ(s.copies_key, c.copies);
         EXPECT_EQ(s.st.order_f, expected.st.order_f);
@@ -294,6 +297,38 @@ TEST_F(Stateline, DeveloperVariableUnlocksAndTraces) {
     EXPECT_EQ(pstate.st.queue_f, 'N');
     EXPECT_EQ(pstate.st.spawn_f, 'F');
     EXPECT_EQ(pstate.st.copies_f, 'N');
+}
+
+// Debug and trace follow a stateline only where the office has developer
+// settings; one kept in a report's header is cleared of them.
+TEST_F(Stateline, DebugAndTraceComeOnlyWithDeveloperSettings) {
+    const std::string flagged = std::string(default_stateline_a).replace(4 + 36, 2, "TT");
+    struct {
+        const char* developer;   // ZUNDER_DEVELOPER
+        int on;
+    } cases[] = {
+        {nullptr, 0},
+        {"ABC\t\tnoshell", 1},
+        {"\tRPT_DEV\tnoshell", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.developer ? c.developer : "-");
+        if (c.developer) setenv("ZUNDER_DEVELOPER", c.developer, 1);
+        reset_print_state();
+        set(flagged);
+        get_stateline_data();
+        EXPECT_EQ(pstate.debug_mode, c.on);
+        EXPECT_EQ(pstate.trace_mode, c.on);
+        std::string kept = flagged;
+        clear_developer_flags(kept);
+        EXPECT_EQ(kept, default_stateline_a);
+        reset_print_state();
+        set(kept);
+        get_stateline_data();
+        unsetenv("ZUNDER_DEVELOPER");
+        EXPECT_EQ(pstate.debug_mode, 0);
+        EXPECT_EQ(pstate.trace_mode, 0);
+    }
 }
 
 TEST_F(Stateline, HexHelpers) {

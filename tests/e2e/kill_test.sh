@@ -50,15 +50,17 @@ done
 
 [ "$killed" -ge 3 ] || fail "the form entry program ended before it could be killed ($killed kills)"
 
-# Killed while it prints: the report file stays as it was. The printer file
-# is a pipe that nobody reads, so the print run waits in the middle.
+# Killed while it prints: the report file stays as it was. The printer is a
+# spooler that never reads and never ends, so the print run waits in the middle.
 cp "$data/SMITH.XYZ" "$S/before"
-rm -f "$S/office/OUTPUT/REPORT.PRN"
-mkfifo "$S/office/OUTPUT/REPORT.PRN"
+sed -i 's/^T C:\\OUTPUT\\REPORT.PRN\r*$/T LPT2\r/' "$S/office/PAK/trov.pcd"
+grep -q '^T LPT2' "$S/office/PAK/trov.pcd" || fail "the printer configuration names no REPORT.PRN"
+sed -i 's/^printer LPT2 = .*/printer LPT2 = command sleep 60/' "$S/office/zunder.cfg"
 killed=0
 kill_during rptprint 0.3 'F1 Alt-P' 'Enter' 'F3'
 [ "$killed" -eq 1 ] || fail "the print program was not killed while printing"
-rm -f "$S/office/OUTPUT/REPORT.PRN"
+spooler=$(program_pid sleep)
+[ -n "$spooler" ] && kill "$spooler"
 cmp -s "$S/before" "$data/SMITH.XYZ" || fail "the print program changed the report"
 run check '"SMITH" Enter' 'dump F3 y' 'F3'
 screen "$S/check.dump" 1 | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "report after the print kill"

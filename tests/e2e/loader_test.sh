@@ -14,7 +14,36 @@ RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/
 grep -q "2-4 REPORT FILE SELECTOR" "$S/screen" || fail "screen: $(cat "$S/screen")"
 grep -q "Report name: smith" "$S/screen" || fail "screen: $(cat "$S/screen")"
 grep -q "(no reports yet)" "$S/screen" || fail "screen: $(cat "$S/screen")"
-[ -f "$S/office/zunder.kept" ] || fail "no kept settings"
+# What the programs changed is kept for this user, not in the shared office.
+kept=$XDG_DATA_HOME/rpt24/zunder.kept
+[ -f "$kept" ] || fail "no kept settings"
+[ ! -e "$S/office/zunder.kept" ] || fail "kept settings written into the office"
+
+# A kept file with escape bytes (a title change, a clipboard write) and a
+# colour table that shows nothing: the message shows the bytes escaped, the
+# table is refused and the screens keep the office's colours.
+printf 'insert_mode = \033]0;owned\007\033]52;c;b3duZWQ=\007\n' >"$kept"
+printf 'colours = 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\n' >"$S/user.kept"
+rm -f "$S/log" "$S/screen"
+printf '"smith" dump Enter\n' >"$S/keys"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
+  || fail "zunder: $(cat "$S/out")"
+grep -qF 'insert_mode: "\x1b]0;owned\x07\x1b]52;c;b3duZWQ=\x07" is not a number' "$S/out" || fail "message: $(cat -A "$S/out")"
+if LC_ALL=C grep -q "$(printf '\033')" "$S/out"; then fail "raw escape bytes in the message: $(cat -A "$S/out")"; fi
+cp "$S/user.kept" "$kept"
+rm -f "$S/log" "$S/screen"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" \
+  >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
+grep -q "colours: every colour's foreground is its background" "$S/out" || fail "colours: $(cat "$S/out")"
+grep -q "colours = 1E 1B 71" "$kept" || fail "kept colours: $(cat "$kept")"
+# A kept file planted in the office is not read.
+printf 'colours = 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\n' >"$S/office/zunder.kept"
+rm -f "$S/log"
+RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 \
+  || fail "zunder: $(cat "$S/out")"
+[ ! -s "$S/out" ] || fail "office kept file read: $(cat "$S/out")"
+grep -q "colours = 1E 1B 71" "$kept" || fail "kept colours after the office's: $(cat "$kept")"
+rm "$S/office/zunder.kept"
 
 # Once the report exists it is listed and opened without "create".
 : >"$S/office/DATA/SMITH.XYZ"

@@ -57,4 +57,17 @@ printf '0\tC:\\BIN\\rptprint.exe PRINT.XYQ\tC:\\BIN\\rptentry.exe SMITH.XYZ\n0\t
   || fail "after the queue: $(cat "$S/log")"
 grep -q "Queued reports not printed: TWO.XYZ" "$S/screen" || fail "screen: $(cat "$S/screen")"
 cmp -s "$S/queue.before" "$S/office/DATA/PRINT.XYQ" || fail "queue file changed: $(od -c "$S/office/DATA/PRINT.XYQ")"
+# A queued report whose header asks for endless copies of nine (with debug and
+# trace): the queue run ends, prints it once and says so.
+endless='F~A9~0101NN1F01TN0000FFFF~1~130~F000100~TT~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4'
+{ printf '2-4:\000\000\005'; head -c 26 /dev/zero; printf '%s' "$endless"; head -c $((75 - ${#endless})) /dev/zero
+  head -c 20 /dev/zero; printf '\032'; } >"$S/office/DATA/ENDLESS.XYZ"
+rm -f "$S/log" "$S/screen" "$S/office/PRINT.OUT"
+printf 'ENDLESS.XYZ\r\n' >"$S/office/DATA/PRINT.XYQ"
+timeout 60 "$RPT_BUILD/zunder" --office "$S/office" SMITH >"$S/out" 2>&1 || fail "endless copies: $(cat "$S/out")"
+out=$(find "$S/office" -name PRINT.OUT | head -1)
+[ -n "$out" ] || fail "endless copies: nothing printed"
+[ "$(tr -cd '\f' <"$out" | wc -c)" -eq 1 ] || fail "endless copies: $(tr -cd '\f' <"$out" | wc -c) copies printed"
+grep -q "Endless copies are not printed from the queue; printed" "$S/screen" && grep -q "once: ENDLESS.XYZ" "$S/screen" \
+  || fail "endless copies: no warning: $(cat "$S/screen")"
 echo ok
