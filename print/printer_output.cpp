@@ -43,7 +43,7 @@ std::string failure_detail(bool is_device, int err) {
     std::string where = is_device ? device.shown : stream_host;
     if (where.empty()) where = pout.name;
     if (is_device && !device.said.empty()) return where + ": " + device.said;
-    if (office_file::is_refusal(err)) return where + ": not a plain file (a link or a device); not written";
+    if (office_file::is_refusal(err)) return where + ": not a plain file (a link, a folder or a device); not written";
     return where + ": " + std::strerror(err);
 }
 

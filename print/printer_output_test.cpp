@@ -156,7 +156,7 @@ TEST_F(Output, FailuresNameTheFileAndTheReasonOnTheBoxsNextRow) {
         std::string output, map, message, detail;
     } cases[] = {
         {"C:\\NOFOLDER\\REPORT.PRN", "", "ERROR: prtopen() fopen error.", "C:\\NOFOLDER\\REPORT.PRN: No such file or directory"},
-        {"C:\\OUTPUT", "", "ERROR: prtopen() fopen error.", (root / "OUTPUT").string() + ": Is a directory"},
+        {"C:\\OUTPUT", "", "ERROR: prtopen() fopen error.", (root / "OUTPUT").string() + ": not a plain file"},
         {"LPT3", "LPT3\tdevice\t/nonexistent/lp0\n", "ERROR: prtopen() open error.", "/nonexistent/lp0: No such file or directory"},
     };
     for (const auto& c : cases) {

@@ -53,9 +53,9 @@ done
 # Killed while it prints: the report file stays as it was. The printer is a
 # spooler that never reads and never ends, so the print run waits in the middle.
 cp "$data/SMITH.XYZ" "$S/before"
-sed -i 's/^T C:\\OUTPUT\\REPORT.PRN\r*$/T LPT2\r/' "$S/office/PAK/trov.pcd"
-grep -q '^T LPT2' "$S/office/PAK/trov.pcd" || fail "the printer configuration names no REPORT.PRN"
-sed -i 's/^printer LPT2 = .*/printer LPT2 = command sleep 60/' "$S/office/zunder.cfg"
+# The shipped file printer prints through LPT3; it becomes that spooler.
+grep -q '^T LPT3' "$S/office/PAK/trov.pcd" || fail "the printer configuration's first printer is not LPT3"
+sed -i 's/^printer LPT3 = .*/printer LPT3 = command sleep 60/' "$S/office/zunder.cfg"
 killed=0
 kill_during rptprint 0.3 'F1 Alt-P' 'Enter' 'F3'
 [ "$killed" -eq 1 ] || fail "the print program was not killed while printing"
