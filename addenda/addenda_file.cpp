@@ -224,7 +224,11 @@ bool write_replacing(const std::string& path, const std::vector<uint8_t>& data) 
     if (!fd) return false;
     const bool ok = host_file::write_all(fd.fd, data.data(), data.size()) && ::fchmod(fd.fd, host_file::replacement_mode(path)) == 0 &&
                     ::fsync(fd.fd) == 0 && fd.close() && keep_damaged(path) && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 
@@ -298,15 +302,21 @@ int save_addenda() {
 
     const addenda_places& p = addenda_files.places;
     const std::string name = own_name();
-    bool ok = !name.empty();
+    bool ok = true;
     const std::string path = join(is_defaults_report(p.report_name) ? p.defaults_dir : p.addenda_dir, name);
+    addenda_files.save_path = path;
+    addenda_files.save_error = 0;
+    errno = 0;
     std::vector<uint8_t> out{addenda_version};
     bool wrote_lines = false;
-    for (int s = 0; s < addendum_section_count && ok; ++s) {
+    for (int s = 0; s < addendum_section_count && (ok || name.empty()); ++s) {
         screen_printf(24, 11, 5, "%3d", s);
         ok = put_section(out, s, wrote_lines);
     }
-    if (ok) {
+    if (name.empty()) {
+        // No file name to write under: a failure only when there is text to keep.
+        ok = !wrote_lines;
+    } else if (ok) {
         if (wrote_lines) {
             ok = write_replacing(path, out);
         } else {
@@ -315,6 +325,7 @@ int save_addenda() {
             ok = keep_damaged(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
         }
     }
+    if (!ok) addenda_files.save_error = errno ? errno : EIO;
     make_section_resident(noted);
     return ok ? 0 : 1;
 }

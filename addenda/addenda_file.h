@@ -36,6 +36,9 @@ struct addenda_file_state {
     // The report's own file was found damaged when loaded: it is kept, under
     // its name with ".bad" added, when a save first replaces it.
     std::string damaged_path;
+    // Why the last save failed (an errno value) and the file it wrote.
+    int save_error = 0;
+    std::string save_path;
 };
 extern addenda_file_state addenda_files;
 void reset_addenda_files();

@@ -33,6 +33,7 @@ bool write_loop(int fd, const void* data, size_t n, off_t offset) {
     while (n > 0) {
         const ssize_t k = writer(fd, p, n, offset);
         if (k < 0 && errno == EINTR) continue;
+        if (k == 0) errno = ENOSPC;   // nothing more goes in
         if (k <= 0) return false;
         p += k;
         n -= static_cast<size_t>(k);

@@ -269,14 +269,20 @@ size_t sum_field_sizes(const field_item* fields, int extra) {
     return n;
 }
 
+std::string without_end_marks(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = value_char(c);
+    return out;
+}
+
 std::string fitted_value(const field_item& f, std::string_view text) {
     const size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
-    if (text.size() <= f.length) return std::string(text);
-    if (!numeric_kind(f.kind())) return std::string(text.substr(0, f.length));
+    if (text.size() <= f.length) return without_end_marks(text);
+    if (!numeric_kind(f.kind())) return without_end_marks(text.substr(0, f.length));
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n'))
         text.remove_prefix(1);
-    if (text.size() <= f.length) return std::string(text);
+    if (text.size() <= f.length) return without_end_marks(text);
     return std::string(f.length, '*');
 }
 

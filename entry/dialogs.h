@@ -18,6 +18,12 @@ int save_report_once();
 // backup: keep the previous file under this host path when the save succeeds.
 // 0 when written, non-zero after Abort. The addenda are saved either way.
 int save_report_with_retry(int release, const std::string& backup = {});
+// A report whose folder cannot be written is told so when it is opened:
+// the reason and the folder, then Enter.
+void tell_if_unwritable(const std::string& host);
+// The save of F3 on a page, with the backup the settings ask for; once it has
+// succeeded the program leaves without saving again. 0 when written.
+int save_for_leaving();
 
 // "Exit Without Saving? (Y/N)": 1 leave (Y, or F3 after a save that
 // succeeded), 0 stay.

@@ -42,6 +42,7 @@ struct entry_program_state {
     int arrival_field = no_place;
     bool resume_pending = false;
     bool save_on_exit = true;
+    bool leaving_saved = false;    // the leaving save was made on the page
     uint8_t autosave_countdown = 0;
 
     // The page driver's place in the current menu's page table.

@@ -123,6 +123,7 @@ void bind_program() {
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();
     documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };
+    page_steps.leaving_save = save_for_leaving;
     page_steps.clear_documents_status = [] {
         clear_documents_status();
         release_documents_files();
@@ -225,6 +226,7 @@ int start_up(int argc, char** argv) {
     entry.current_field = no_place;
     const std::string host = report_host_path();
     const int existing = open_report(host);
+    tell_if_unwritable(host);
 
     int start;
     started_in_menu = false;
@@ -346,7 +348,7 @@ hand_over hand_over_for(int key_in) {
 
 void leave_program(int key_in) {
     set_editing_report(false);
-    if (entry.save_on_exit) {
+    if (entry.save_on_exit && !entry.leaving_saved) {
         const std::string host = report_host_path();
         const std::string backup = keep_backup() && file_exists(host) ? backup_name(host) : std::string();
         save_report_with_retry(1, backup);
