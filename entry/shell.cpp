@@ -351,7 +351,19 @@ void leave_program(int key_in) {
     if (entry.save_on_exit && !entry.leaving_saved) {
         const std::string host = report_host_path();
         const std::string backup = keep_backup() && file_exists(host) ? backup_name(host) : std::string();
-        save_report_with_retry(1, backup);
+        if (save_report_with_retry(1, backup) != save_ok) {
+            // Nothing is lost: the user is told and stays in the report.
+            set_editing_report(true);
+            for (int row = 23; row <= 24; ++row) {
+                set_text_position(row, 0);
+                put_char_run(80, ' ', 11);
+            }
+            put_text(23, 0, "Report NOT saved", 9);
+            put_text(24, 0, "Hit RETURN when ready", 9);
+            beep();
+            wait_key_in("\r", 0);
+            return;
+        }
     }
     const hand_over h = hand_over_for(key_in);
     // A command the slot cannot hold is not handed over cut short.
