@@ -102,25 +102,36 @@ int save_report_with_retry(int release, const std::string& backup) {
     return r;
 }
 
-void tell_if_unwritable(const std::string& host) {
-    if (host.empty()) return;
-    const std::string dir = host_file::directory_of(host);
-    if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
-    const std::string why = failure_reason(errno, dir);
-    char text[160];
-    std::snprintf(text, sizeof text, "Report %s cannot be saved:", entry.report_path.c_str());
+void tell_before_first_page(const std::string& first, const std::string& second) {
     for (int row = 22; row <= 24; ++row) {
         set_text_position(row, 0);
         put_char_run(80, ' ', 11);
     }
-    put_text(22, 0, text, 9);
-    put_text(23, 0, why.substr(0, 80).c_str(), 9);
+    put_text(22, 0, first.substr(0, 80).c_str(), 9);
+    put_text(23, 0, second.substr(0, 80).c_str(), 9);
     put_text(24, 0, "Hit RETURN when ready", 9);
     wait_key_in("\r", 0);
     for (int row = 22; row <= 24; ++row) {
         set_text_position(row, 0);
         put_char_run(80, ' ', 11);
     }
+}
+
+void tell_if_unwritable(const std::string& host) {
+    if (host.empty()) return;
+    const std::string dir = host_file::directory_of(host);
+    if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
+    const std::string why = failure_reason(errno, dir);
+    tell_before_first_page("Report " + entry.report_path + " cannot be saved:", why);
+}
+
+void tell_addenda_notice() {
+    if (addenda_files.load_notice.empty()) return;
+    const std::string& kept = addenda_files.kept_copy;
+    tell_before_first_page(addenda_files.load_notice,
+                           kept.empty() ? "The file is moved aside, untouched, when the report is saved."
+                                        : "The untouched file is kept beside it as " +
+                                              std::string(host_file::name_of(kept)));
 }
 
 int save_for_leaving() {

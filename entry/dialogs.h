@@ -21,6 +21,10 @@ int save_report_with_retry(int release, const std::string& backup = {});
 // A report whose folder cannot be written is told so when it is opened:
 // the reason and the folder, then Enter.
 void tell_if_unwritable(const std::string& host);
+// Two lines on rows 22 and 23 before the first page, then Enter.
+void tell_before_first_page(const std::string& first, const std::string& second);
+// A damaged or cut addenda file, and where its untouched copy is.
+void tell_addenda_notice();
 // The save of F3 on a page, with the backup the settings ask for; once it has
 // succeeded the program leaves without saving again. 0 when written.
 int save_for_leaving();

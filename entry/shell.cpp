@@ -239,6 +239,7 @@ int start_up(int argc, char** argv) {
         start = menu_table[0].pages[0].section;
     }
     load_addenda(0, -1, nullptr, create ? 1 : 0);
+    tell_addenda_notice();
     if (create) {
         const std::string name = addenda_file_name("DEFAULTS", file_type_code());
         if (file_exists(addenda_files.places.defaults_dir + "/" + name) ||

@@ -27,4 +27,24 @@ ls "$A" | grep -q '~$' && fail "blocked: a work file was left: $(ls "$A")"
 rmdir "$A/SMITH.XYA"
 run saved '"SMITH" Enter' "F1 Alt-A Enter $words F3 Esc A F3 y" 'F3'
 grep -qa 'The garage roof was replaced' "$A/SMITH.XYA" || fail "saved: the text is not in the file"
+
+# A damaged addenda file: told on opening, with the copy kept; the first
+# section's text is still there and is saved again; the copy stays as it was.
+# Spoil the second section's record: its length byte below the fixed part.
+python3 - "$A/SMITH.XYA" <<'PY'
+import sys
+p = sys.argv[1]
+b = bytearray(open(p, 'rb').read())
+at = 1 + b[1] + 1          # the record after the first one
+b[at] = 3
+open(p, 'wb').write(bytes(b))
+PY
+cp "$A/SMITH.XYA" "$S/damaged"
+run damaged '"SMITH" Enter' 'dump Enter F1 Alt-A Enter dump F3 Esc A F3 y' 'F3'
+notice=$(screen "$S/damaged.dump" 1)
+echo "$notice" | grep -qF 'Addenda file SMITH.XYA is damaged' || fail "damaged: not told: $notice"
+echo "$notice" | grep -qF "The untouched file is kept beside it as SMITH.XYA.bad" || fail "damaged: no copy named: $notice"
+screen "$S/damaged.dump" 2 | grep -qF 'The garage roof was replaced' || fail "damaged: the first section is gone"
+cmp -s "$S/damaged" "$A/SMITH.XYA.bad" || fail "damaged: the copy is not the damaged file"
+grep -qa 'The garage roof was replaced' "$A/SMITH.XYA" || fail "damaged: the first section was not saved again"
 echo "addenda save tests: done"
