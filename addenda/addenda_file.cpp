@@ -251,6 +251,8 @@ bool write_replacing(const std::string& path, const std::vector<uint8_t>& data) 
     std::string temp;
     host_file::unique_fd fd = host_file::create_beside(path, temp);
     if (!fd) return false;
+    // The copy stays locked (a live program's) until it is renamed or removed.
+    const host_file::unique_fd hold(::dup(fd.fd));
     const bool ok = host_file::write_all(fd.fd, data.data(), data.size()) && ::fchmod(fd.fd, host_file::replacement_mode(path)) == 0 &&
                     ::fsync(fd.fd) == 0 && fd.close() && keep_damaged(path) && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

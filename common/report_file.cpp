@@ -334,6 +334,8 @@ int save_report(const std::string& path, int release, const std::string& backup)
     std::string temp;
     host_file::unique_fd fd = host_file::create_beside(path, temp);
     if (!fd) return failed(errno);
+    // The copy stays locked (a live program's) until it is renamed or removed.
+    const host_file::unique_fd hold(::dup(fd.fd));
     const auto give_up = [&] {
         const int error = errno;
         fd.close();
