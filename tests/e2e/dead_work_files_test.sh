@@ -51,6 +51,14 @@ for round in $(seq 20); do
   # Every fourth round the loader is killed as well.
   [ $((round % 4)) -eq 0 ] && kill -9 "$zpid" 2>/dev/null
   wait "$zpid" 2>/dev/null
+  # A program the killed loader had started next is killed too (it would go
+  # on alone, a live program with its files).
+  for i in $(seq 50); do
+    orphan=$(program_pid rptentry)
+    [ -z "$orphan" ] && break
+    kill -9 "$orphan" 2>/dev/null
+    sleep 0.02
+  done
 done
 [ "$killed" -ge 10 ] || fail "the form entry program ended before it could be killed ($killed kills)"
 echo "left by $killed kills before the next start: $(work_files | wc -l)"
