@@ -287,6 +287,12 @@ void build_report_header() {
     h[header_at::carried_value + 1] = report.loaded_header[header_at::carried_value + 1];
 }
 
+void keep_loaded_place() {
+    report.position_menu = report.current_menu = report.loaded_header[header_at::menu];
+    report.current_section = report.loaded_header[header_at::section];
+    report.current_page = report.loaded_header[header_at::page];
+}
+
 uint32_t report_size() {
     uint32_t n = report_header_size + 1;
     std::vector<std::string> values;

@@ -120,6 +120,9 @@ int loaded_version();
 // the previous file is kept under that name.
 int save_report(const std::string& path, int release, const std::string& backup = {});
 void build_report_header();
+// The saved place of the header as loaded becomes the place the next save
+// writes (a program that rewrites a report without moving in it).
+void keep_loaded_place();
 // Bytes the report file needs: 129 plus the sum of (value length + 1).
 uint32_t report_size();
 

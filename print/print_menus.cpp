@@ -624,6 +624,7 @@ void install_print_menus() {
     if (!run_hooks.save_for_queue)
         run_hooks.save_for_queue = [] {
             report.stateline = pstate.stateline;
+            keep_loaded_place();
             return save_report(host_path(pstate.report_path), 0);
         };
     reset_menu_layout();
