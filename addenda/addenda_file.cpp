@@ -108,8 +108,10 @@ void give_empty_sections_a_line() {
     }
 }
 
-// The runs of a parsed file stored into the sections (the reading steps).
-void store_runs(const addenda_image& image, int mode, int section, const char* path, int whole) {
+// The runs of a parsed file stored into the sections (the reading steps);
+// true when a run did not fit into the store and lost lines.
+bool store_runs(const addenda_image& image, int mode, int section, const char* path, int whole) {
+    bool cut = false;
     const bool defaults = mode == 1 && !path;
     const bool own = mode == 0;
     for (int i = 0; i < addendum_section_count; ++i) {
@@ -135,6 +137,7 @@ void store_runs(const addenda_image& image, int mode, int section, const char* p
             const int at = alloc_addendum_line(i);
             if (at == -1) {
                 full = true;   // the rest of the run is dropped
+                cut = true;
                 continue;
             }
             addendum_line& l = *line_at(at);
@@ -163,6 +166,7 @@ void store_runs(const addenda_image& image, int mode, int section, const char* p
             append_empty_line(i);
         }
     }
+    return cut;
 }
 
 // One record of the file: L, prev, next, text, NUL, flags, reserved.
@@ -209,11 +213,36 @@ bool put_section(std::vector<uint8_t>& out, int s, bool& wrote_lines) {
     return true;
 }
 
-// A damaged file the report was loaded from is kept aside before anything
-// takes its place.
+// A name for a kept copy of path that no earlier copy has: path.bad,
+// path.bad2, ... The copy is a second link to the file where the file
+// system has links, else a copy of its bytes; empty when neither works.
+std::string keep_copy(const std::string& path, const std::vector<uint8_t>& bytes) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (::link(path.c_str(), name.c_str()) == 0) return name;
+        if (errno == EEXIST) continue;
+        host_file::unique_fd fd = host_file::open_path(name, O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (!fd) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        if (host_file::write_all(fd.fd, bytes.data(), bytes.size()) && ::fsync(fd.fd) == 0 && fd.close()) return name;
+        ::unlink(name.c_str());
+        return {};
+    }
+    return {};
+}
+
+// A damaged file the report was loaded from, of which no copy could be made
+// then, is moved aside before anything takes its place.
 bool keep_damaged(const std::string& path) {
     if (addenda_files.damaged_path != path) return true;
-    if (::rename(path.c_str(), (path + ".bad").c_str()) != 0 && errno != ENOENT) return false;
+    std::vector<uint8_t> bytes;
+    if (read_whole(path, bytes) != addenda_missing) {
+        const std::string kept = keep_copy(path, bytes);
+        if (kept.empty()) return false;
+        addenda_files.kept_copy = kept;
+    }
     addenda_files.damaged_path.clear();
     return true;
 }
@@ -222,10 +251,35 @@ bool write_replacing(const std::string& path, const std::vector<uint8_t>& data) 
     std::string temp;
     host_file::unique_fd fd = host_file::create_beside(path, temp);
     if (!fd) return false;
+    // The copy stays locked (a live program's) until it is renamed or removed.
+    const host_file::unique_fd hold(::dup(fd.fd));
     const bool ok = host_file::write_all(fd.fd, data.data(), data.size()) && ::fchmod(fd.fd, host_file::replacement_mode(path)) == 0 &&
                     ::fsync(fd.fd) == 0 && fd.close() && keep_damaged(path) && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
+}
+
+// The report's own file was damaged or did not fit: an untouched copy is
+// kept (or, failing that, the file is moved aside by the first save) and the
+// user is told.
+void keep_for_notice(const std::string& where, const std::vector<uint8_t>& file, bool damaged,
+                     const addenda_image& image) {
+    addenda_files.kept_copy = keep_copy(where, file);
+    if (addenda_files.kept_copy.empty()) addenda_files.damaged_path = where;
+    char text[200];
+    if (damaged && image.damaged_section >= 0)
+        std::snprintf(text, sizeof text, "Addenda file %s is damaged: sections from %d on could not be read.",
+                      std::string(host_file::name_of(where)).c_str(), image.damaged_section + 1);
+    else if (damaged)
+        std::snprintf(text, sizeof text, "Addenda file %s is damaged.", std::string(host_file::name_of(where)).c_str());
+    else
+        std::snprintf(text, sizeof text, "Addenda file %s holds more lines than fit: the last lines are not shown.",
+                      std::string(host_file::name_of(where)).c_str());
+    addenda_files.load_notice = text;
 }
 
 }  // namespace
@@ -252,6 +306,15 @@ addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& 
     insertion_list inserted = upgrade_insertions(version, addenda_version, addenda_upgrade_table);
     size_t at = 1;
     bool ended = false;
+    // The section i is damaged: it and every later one are left without a run.
+    const auto damaged = [&out](int i) {
+        out.damaged_section = i;
+        for (int k = i; k < addendum_section_count; ++k) {
+            out.has_run[static_cast<size_t>(k)] = false;
+            out.runs[static_cast<size_t>(k)].clear();
+        }
+        return addenda_damaged;
+    };
     for (int i = 0; i < addendum_section_count; ++i) {
         const bool has = version == addenda_version || !take_insertion(inserted, i);
         out.has_run[static_cast<size_t>(i)] = has;
@@ -263,7 +326,7 @@ addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& 
                 break;
             }
             const int length = file[at];
-            if (length < 7 || length > addenda_record_max) return addenda_damaged;
+            if (length < 7 || length > addenda_record_max) return damaged(i);
             if (at + 1 + static_cast<size_t>(length) > file.size()) {
                 ended = true;   // a record cut off by the end of the file
                 break;
@@ -275,14 +338,14 @@ addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& 
             r.text = bytes::get_text(file, at + 5, n + 1);
             r.flags = file[at + 6 + n];
             r.reserved = file[at + 7 + n];
-            if (file[at + 5 + n] != 0) return addenda_damaged;
+            if (file[at + 5 + n] != 0) return damaged(i);
             for (int link : {r.prev, r.next})
-                if (link < -1 || link >= addendum_line_count) return addenda_damaged;
+                if (link < -1 || link >= addendum_line_count) return damaged(i);
             at += static_cast<size_t>(length) + 1;
             // The empty record of a section without text ends the run.
             if (r.text.empty() && r.prev == -1 && r.next == -1) break;
             run.push_back(std::move(r));
-            if (run.size() > static_cast<size_t>(addendum_line_count)) return addenda_damaged;
+            if (run.size() > static_cast<size_t>(addendum_line_count)) return damaged(i);
             if (run.back().next == -1) break;
         }
     }
@@ -298,15 +361,21 @@ int save_addenda() {
 
     const addenda_places& p = addenda_files.places;
     const std::string name = own_name();
-    bool ok = !name.empty();
+    bool ok = true;
     const std::string path = join(is_defaults_report(p.report_name) ? p.defaults_dir : p.addenda_dir, name);
+    addenda_files.save_path = path;
+    addenda_files.save_error = 0;
+    errno = 0;
     std::vector<uint8_t> out{addenda_version};
     bool wrote_lines = false;
-    for (int s = 0; s < addendum_section_count && ok; ++s) {
+    for (int s = 0; s < addendum_section_count && (ok || name.empty()); ++s) {
         screen_printf(24, 11, 5, "%3d", s);
         ok = put_section(out, s, wrote_lines);
     }
-    if (ok) {
+    if (name.empty()) {
+        // No file name to write under: a failure only when there is text to keep.
+        ok = !wrote_lines;
+    } else if (ok) {
         if (wrote_lines) {
             ok = write_replacing(path, out);
         } else {
@@ -315,6 +384,7 @@ int save_addenda() {
             ok = keep_damaged(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
         }
     }
+    if (!ok) addenda_files.save_error = errno ? errno : EIO;
     make_section_resident(noted);
     return ok ? 0 : 1;
 }
@@ -346,14 +416,16 @@ addenda_load_result load_addenda(int mode, int section, const char* path, int wh
         result = read_whole(where, file);
     }
     addenda_image image;
+    if (own) addenda_files.load_notice.clear();
     if (result == addenda_loaded) result = parse_addenda(file, image);
     if (result == addenda_missing) {
         // Another report without addenda leaves the section as it is.
         if (own) load_addenda(1, -1, nullptr, whole);
-    } else if (result == addenda_damaged) {
-        if (own) addenda_files.damaged_path = where;
+    } else if (result == addenda_damaged && !own) {
+        // Nothing is taken from another report's damaged file.
     } else {
-        store_runs(image, mode, section, path, whole);
+        const bool cut = store_runs(image, mode, section, path, whole);
+        if (own && (result == addenda_damaged || cut)) keep_for_notice(where, file, result == addenda_damaged, image);
     }
     if (depth == 1) give_empty_sections_a_line();
     return result;

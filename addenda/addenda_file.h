@@ -6,10 +6,12 @@
 // Version 1 files lack the first and the last section.
 //
 // The file is written through a new file beside it that replaces the old one
-// only once every byte is on disk. Reading takes a whole file or nothing: a
-// record whose length or links fall outside the format, or a run longer than
-// the store, marks the file damaged and no section is touched; a file that
-// merely ends early is read as far as it goes.
+// only once every byte is on disk. Reading stops at a record whose length or
+// links fall outside the format, or at a run longer than the store: the file
+// is damaged. Another report's file then gives nothing; the report's own file
+// gives every section read before the damage, and an untouched copy of it is
+// kept under a name no earlier copy has. A file that merely ends early is
+// read as far as it goes.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -36,6 +38,14 @@ struct addenda_file_state {
     // The report's own file was found damaged when loaded: it is kept, under
     // its name with ".bad" added, when a save first replaces it.
     std::string damaged_path;
+    // What the last load of the report's own file has to tell the user (a
+    // damaged file, or a section longer than the store holds), empty when
+    // nothing; the name of the copy kept of it.
+    std::string load_notice;
+    std::string kept_copy;
+    // Why the last save failed (an errno value) and the file it wrote.
+    int save_error = 0;
+    std::string save_path;
 };
 extern addenda_file_state addenda_files;
 void reset_addenda_files();
@@ -43,7 +53,7 @@ void reset_addenda_files();
 enum addenda_load_result {
     addenda_loaded = 0,    // read in full
     addenda_missing = 1,   // no file, or not even its version byte
-    addenda_damaged = 2,   // outside the format: nothing was taken from it
+    addenda_damaged = 2,   // outside the format: read up to the damage (own file only)
     addenda_short = 3,     // ends early: read as far as it goes
 };
 
@@ -64,6 +74,7 @@ struct addenda_image {
     uint8_t version = addenda_version;
     std::array<bool, 22> has_run{};   // false for a section the file's version lacks
     std::array<std::vector<addenda_record>, 22> runs;
+    int damaged_section = -1;   // the section the damage lies in; it and the later ones have no run
 };
 addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& out);
 

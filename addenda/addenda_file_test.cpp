@@ -336,6 +336,68 @@ TEST_F(AddendaFile, DamagedOwnFileIsKeptWhenReplaced) {
     EXPECT_EQ(parse_addenda(read_bytes(own()), image), addenda_loaded);
 }
 
+TEST_F(AddendaFile, DamagedOwnFileGivesTheSectionsBeforeTheDamageAndKeepsEveryCopy) {
+    std::vector<section_spec> runs = empty_runs();
+    for (int k = 0; k < 22; ++k) runs[static_cast<size_t>(k)] = {{"text of " + std::to_string(k)}};
+    const std::vector<uint8_t> good = addenda_bytes(2, runs);
+    // The first record of a section (from 0): one line of text each.
+    const auto record_of = [&](int section) {
+        size_t at = 1;
+        for (int k = 0; k < section; ++k) at += runs[static_cast<size_t>(k)][0].text.size() + 8;
+        return at;
+    };
+    struct damage {
+        const char* what;
+        int section;   // from 0
+        void (*spoil)(std::vector<uint8_t>& b, size_t at);
+    } cases[] = {
+        {"bad length in section 1", 0, [](std::vector<uint8_t>& b, size_t at) { b[at] = 3; }},
+        {"bad length in section 2", 1, [](std::vector<uint8_t>& b, size_t at) { b[at] = 200; }},
+        {"bad length in section 20", 19, [](std::vector<uint8_t>& b, size_t at) { b[at] = 2; }},
+        {"bad link", 5, [](std::vector<uint8_t>& b, size_t at) { b[at + 3] = 0xF4, b[at + 4] = 0x01; }},
+        {"no NUL", 9, [](std::vector<uint8_t>& b, size_t at) { b[at + b[at] - 2] = 'x'; }},
+    };
+    for (const damage& c : cases) {
+        std::vector<uint8_t> bad = good;
+        c.spoil(bad, record_of(c.section));
+        write_bytes(own(), bad);
+        for (const char* copy : {".bad", ".bad2"}) {
+            EXPECT_EQ(reload(), addenda_damaged) << c.what;
+            for (int k = 0; k < 22; ++k)
+                EXPECT_EQ(section_lines(k), k < c.section ? runs[static_cast<size_t>(k)] : section_spec{{""}})
+                    << c.what << ", section " << k;
+            EXPECT_NE(addenda_files.load_notice.find("SMITH.XYA is damaged"), std::string::npos) << c.what;
+            // Each damaged load keeps its own copy; none replaces another.
+            EXPECT_EQ(addenda_files.kept_copy, own() + copy) << c.what;
+            EXPECT_EQ(read_bytes(own() + copy), bad) << c.what;
+            EXPECT_EQ(read_bytes(own()), bad) << c.what;
+        }
+        // The save writes what was read (nothing at all: no file).
+        ASSERT_EQ(save_addenda(), 0) << c.what;
+        const addenda_load_result sound = c.section == 0 ? addenda_missing : addenda_loaded;
+        addenda_image image;
+        EXPECT_EQ(parse_addenda(read_bytes(own()), image), sound) << c.what;
+        EXPECT_EQ(read_bytes(own() + ".bad"), bad) << c.what;
+        EXPECT_EQ(reload(), sound) << c.what;
+        EXPECT_EQ(addenda_files.load_notice, "") << c.what;
+        std::filesystem::remove(own() + ".bad");
+        std::filesystem::remove(own() + ".bad2");
+    }
+}
+
+TEST_F(AddendaFile, ASectionLongerThanTheStoreIsToldAndTheFileKept) {
+    std::vector<section_spec> runs = empty_runs();
+    runs[3] = section_spec(375, line_spec{"line"});
+    const std::vector<uint8_t> full = addenda_bytes(2, runs);
+    write_bytes(own(), full);
+    reload();
+    EXPECT_LT(section_lines(3).size(), 375u);
+    EXPECT_NE(addenda_files.load_notice.find("more lines than fit"), std::string::npos);
+    EXPECT_EQ(read_bytes(addenda_files.kept_copy), full);
+    ASSERT_EQ(save_addenda(), 0);
+    EXPECT_EQ(read_bytes(own() + ".bad"), full);
+}
+
 TEST_F(AddendaFile, FileThatEndsEarlyIsReadAsFarAsItGoes) {
     std::vector<section_spec> runs = empty_runs();
     runs[1] = {{"legal"}, {"description", pe}};

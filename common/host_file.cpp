@@ -1,5 +1,6 @@
 #include "common/host_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace host_file {
@@ -33,6 +35,7 @@ bool write_loop(int fd, const void* data, size_t n, off_t offset) {
     while (n > 0) {
         const ssize_t k = writer(fd, p, n, offset);
         if (k < 0 && errno == EINTR) continue;
+        if (k == 0) errno = ENOSPC;   // nothing more goes in
         if (k <= 0) return false;
         p += k;
         n -= static_cast<size_t>(k);
@@ -78,7 +81,10 @@ unique_fd create_beside(const std::string& path, std::string& temp_path) {
         std::snprintf(suffix, sizeof suffix, ".%u-%u~", static_cast<unsigned>(::getpid()), ++counter);
         temp_path = path + suffix;
         unique_fd fd = open_path(temp_path, O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd) return fd;
+        if (fd) {
+            hold_lock(fd.fd);
+            return fd;
+        }
         if (errno != EEXIST) break;
     }
     temp_path.clear();
@@ -137,6 +143,78 @@ bool safe_parent(const std::string& dir) {
     return (st.st_mode & S_ISVTX) != 0;
 }
 
+namespace {
+
+constexpr char owner_name[] = "owner";
+// The owner files of this program's private directories, kept open (locked).
+std::map<std::string, int> owners;
+
+bool lock_is_free(const std::string& path) {
+    unique_fd fd = open_path(path, O_RDWR | O_NOFOLLOW);
+    struct stat st {};
+    if (!fd || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    return hold_lock(fd.fd);
+}
+
+// "<name>.<digits>-<digits>~": a copy that create_beside made.
+bool is_beside_copy(std::string_view name) {
+    if (name.size() < 5 || name.back() != '~') return false;
+    name.remove_suffix(1);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view tail = name.substr(dot + 1);
+    const size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
+    return true;
+}
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return out;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") out.push_back(n);
+    }
+    ::closedir(d);
+    return out;
+}
+
+std::string joined(const std::string& dir, const std::string& name) {
+    return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+}  // namespace
+
+bool hold_lock(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+void remove_dead_folders(const std::string& parent, std::string_view prefix, std::string_view lock_name) {
+    for (const std::string& n : names_in(parent)) {
+        if (n.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string dir = joined(parent, n);
+        struct stat st {};
+        if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        // A folder without its lock file is left: it may be being made.
+        if (!lock_is_free(joined(dir, std::string(lock_name)))) continue;
+        for (const std::string& f : names_in(dir)) ::unlink(joined(dir, f).c_str());
+        ::rmdir(dir.c_str());
+    }
+}
+
+void remove_dead_work_files(const std::string& dir) {
+    if (dir.empty()) return;
+    for (const std::string& n : names_in(dir))
+        if (is_beside_copy(n) && lock_is_free(joined(dir, n))) ::unlink(joined(dir, n).c_str());
+    remove_dead_folders(dir, "rpt-", owner_name);
+}
+
 std::string make_private_dir(const std::string& parent) {
     std::string pattern = parent;
     if (pattern.empty() || pattern.back() != '/') pattern += '/';
@@ -145,7 +223,28 @@ std::string make_private_dir(const std::string& parent) {
     buf.push_back(0);
     // mkdtemp makes the directory exclusively, mode 0700.
     if (!::mkdtemp(buf.data())) return {};
-    return std::string(buf.data());
+    const std::string dir(buf.data());
+    unique_fd owner = open_path(joined(dir, owner_name), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (!owner) {
+        ::rmdir(dir.c_str());
+        return {};
+    }
+    // Where the file system cannot lock, the folder is never taken for a dead one.
+    hold_lock(owner.fd);
+    owners[dir] = owner.fd;
+    owner.fd = -1;
+    return dir;
+}
+
+void remove_private_dir(const std::string& dir) {
+    for (const std::string& f : names_in(dir))
+        if (f != owner_name) ::unlink(joined(dir, f).c_str());
+    ::unlink(joined(dir, owner_name).c_str());
+    if (auto it = owners.find(dir); it != owners.end()) {
+        ::close(it->second);
+        owners.erase(it);
+    }
+    ::rmdir(dir.c_str());
 }
 
 }  // namespace host_file

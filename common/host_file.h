@@ -30,9 +30,22 @@ struct unique_fd {
 // creating). Every file of the report store is opened here.
 unique_fd open_path(const std::string& path, int flags, mode_t mode = 0600);
 
-// Create a new file beside path (same directory, a name nobody has), mode
-// 0600, for writing; its path goes to temp_path.
+// Create a new file beside path (same directory, a name nobody has,
+// "<path>.<pid>-<n>~"), mode 0600, for writing; its path goes to temp_path.
+// The file is locked for as long as its descriptor, or a duplicate of it, is
+// open, so that it is known for a work file of a live program.
 unique_fd create_beside(const std::string& path, std::string& temp_path);
+
+// Lock an open file for as long as its open file description lives (between
+// processes and, on a network folder, between machines); false when the file
+// system cannot lock or someone else holds it.
+bool hold_lock(int fd);
+// Remove from dir what programs that no longer run left there: the copies
+// beside a file (create_beside) and the private directories (make_private_dir,
+// or another kind named by prefix and its lock file) whose lock nobody holds.
+// Files and folders of a live program, here or on another machine, stay.
+void remove_dead_work_files(const std::string& dir);
+void remove_dead_folders(const std::string& parent, std::string_view prefix, std::string_view lock_name);
 
 // The mode of a file that takes the place of path: the old file's, else what
 // a newly created file gets.
@@ -69,7 +82,9 @@ std::string_view name_of(std::string_view path);
 // sticky bit so nobody can rename what we made in it.
 bool safe_parent(const std::string& dir);
 // Make a new directory inside parent, mode 0700, with a name nobody had
-// before; empty on failure.
+// before ("rpt-XXXXXX"), holding the locked file "owner" while this program
+// runs; empty on failure. remove_private_dir removes it with what it holds.
 std::string make_private_dir(const std::string& parent);
+void remove_private_dir(const std::string& dir);
 
 }  // namespace host_file

@@ -228,7 +228,9 @@ long env_number(const char* name, long fallback, long lo, long hi) {
 }  // namespace
 
 long loader_ems_pages() { return env_number("ZUNDER_EMS_PAGES", 0, 0, 2048); }
-long loader_heap_budget(long fallback) { return env_number("ZUNDER_HEAP", fallback, 16384, 16 * 1024 * 1024); }
+long loader_heap_budget(long fallback) {
+    return env_number("ZUNDER_HEAP", fallback, heap_budget_minimum, heap_budget_maximum);
+}
 
 void read_release_version() {
     std::string code = block_text(lb::at(lb::file_type_code), lb::file_type_width);

@@ -206,6 +206,10 @@ int report_path_row(const char* report_name);
 // the heap budget (ZUNDER_HEAP, bytes, default fallback).
 long loader_ems_pages();
 long loader_heap_budget(long fallback);
+// The smallest heap budget the form runs in on every page of both menus
+// (the largest page's screens with the work buffers, and some room).
+constexpr long heap_budget_minimum = 40960;
+constexpr long heap_budget_maximum = 16 * 1024 * 1024;
 
 // The release version shown on the menus, and the build stamp before it.
 extern char release_version[16];

@@ -345,7 +345,7 @@ TEST_F(Block, SettingsBesideTheBlock) {
         const char* value;
         long ems, heap;
     };
-    const row rows[] = {{nullptr, 0, 5000}, {"64", 64, 5000}, {"x", 0, 5000}, {"99999", 0, 99999}, {"20000", 0, 20000}};
+    const row rows[] = {{nullptr, 0, 5000}, {"64", 64, 5000}, {"x", 0, 5000}, {"99999", 0, 99999}, {"40960", 0, 40960}, {"20000", 0, 5000}};
     for (const row& r : rows) {
         if (r.value) {
             ::setenv("ZUNDER_EMS_PAGES", r.value, 1);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -75,10 +76,12 @@ struct writer {
             len -= k;
         }
     }
-    // A value and its NUL, counted in the checksum.
+    // A value and its NUL, counted in the checksum; a 0xFF byte, which
+    // would end the file for its reader, is written as a blank.
     void value(std::string_view v) {
-        for (char c : v) acc = checksum_add(acc, static_cast<uint8_t>(c));
-        put(v.data(), v.size());
+        const std::string text = without_end_marks(v);
+        for (char c : text) acc = checksum_add(acc, static_cast<uint8_t>(c));
+        put(text.data(), text.size());
         put("", 1);
     }
 };
@@ -140,12 +143,17 @@ bool replace_file(const std::string& temp, const std::string& path, const std::s
     return false;
 }
 
-bool disk_full_prompt() {
+bool disk_full_prompt(const std::string& folder, uint64_t free_bytes, uint32_t needed) {
+    char room[160];
+    std::snprintf(room, sizeof room, "%s (%llu bytes free, %lu needed)", failure_reason(ENOSPC, folder).c_str(),
+                  static_cast<unsigned long long>(free_bytes), static_cast<unsigned long>(needed));
+    put_text(23, 4, room, 9);
     put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
     set_cursor(24, 27);
     beep();
     const int k = wait_key_in("AR\r", 1);
     for (int c = 0; c < 76; ++c) put_char_at(24, c, ' ', 11);
+    for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
     // No key source left counts as Abort.
     return k == 'R' || k == '\r';
 }
@@ -227,6 +235,9 @@ int load_report(const std::string& path) {
     if (loaded_version() != report_version && ins.empty()) return clear_documents_and_fail();
     if (r.get() != report_body_mark) return clear_documents_and_fail();
 
+    // A value area with no byte at all is a new report's; one that ends or
+    // breaks anywhere, the first screen included, is damage.
+    const bool empty_area = !r.fill();
     uint8_t acc = 0;
     int running = 0;
     int failed = -1;
@@ -240,10 +251,9 @@ int load_report(const std::string& path) {
         place_screen_values(i, values, "Cannot Write Screen File\n");
     }
     report.checksum = checksum_final(acc);
-    if (failed == 0) {
-        // The value area is empty or ends inside the first screen: a blank report.
+    if (failed == 0 && empty_area) {
         blank_all_screens();
-    } else if (failed > 0) {
+    } else if (failed >= 0) {
         unload_all_screens();
         return clear_documents_and_fail();
     }
@@ -277,6 +287,12 @@ void build_report_header() {
     h[header_at::carried_value + 1] = report.loaded_header[header_at::carried_value + 1];
 }
 
+void keep_loaded_place() {
+    report.position_menu = report.current_menu = report.loaded_header[header_at::menu];
+    report.current_section = report.loaded_header[header_at::section];
+    report.current_page = report.loaded_header[header_at::page];
+}
+
 uint32_t report_size() {
     uint32_t n = report_header_size + 1;
     std::vector<std::string> values;
@@ -287,22 +303,50 @@ uint32_t report_size() {
     return n;
 }
 
+std::string failure_reason(int error, const std::string& folder) {
+    std::string text = std::strerror(error ? error : EIO);
+    if (!folder.empty()) text += ": " + folder;
+    return text;
+}
+
+void put_prompt(int row, int col, const char* text, int colour) {
+    std::string t = text;
+    const bool back = !t.empty() && t.back() == '\b';
+    if (back) t.pop_back();
+    put_text(row, col, t.c_str(), colour);
+    if (back && !t.empty()) set_cursor(row, col + static_cast<int>(t.size()) - 1);
+}
+
 int save_report(const std::string& path, int release, const std::string& backup) {
+    report.save_folder = host_file::directory_of(path);
+    report.save_error = 0;
+    // Every failure below keeps the errno of the step that failed.
+    const auto failed = [](int error) {
+        report.save_error = error ? error : EIO;
+        return save_failed;
+    };
     for (;;) {
         host_file::space sp;
-        if (!host_file::free_space(host_file::directory_of(path), sp) || sp.bytes() >= report_size()) break;
-        if (!disk_full_prompt()) return save_not_saved;
+        const uint32_t needed = report_size();
+        if (!host_file::free_space(report.save_folder, sp) || sp.bytes() >= needed) break;
+        if (!disk_full_prompt(report.save_folder, sp.bytes(), needed)) {
+            report.save_error = ENOSPC;
+            return save_not_saved;
+        }
     }
     for (int c = 0; c < 22; ++c) put_char_at(24, c, ' ', 11);
     put_text(24, 1, "Saving...(   )", 5);
 
     std::string temp;
     host_file::unique_fd fd = host_file::create_beside(path, temp);
-    if (!fd) return save_failed;
+    if (!fd) return failed(errno);
+    // The copy stays locked (a live program's) until it is renamed or removed.
+    const host_file::unique_fd hold(::dup(fd.fd));
     const auto give_up = [&] {
+        const int error = errno;
         fd.close();
         ::unlink(temp.c_str());
-        return save_failed;
+        return failed(error);
     };
 
     build_report_header();
@@ -314,10 +358,7 @@ int save_report(const std::string& path, int release, const std::string& backup)
     for (int i = 0; i < screen_store.count && w.ok; ++i) {
         screen_printf(24, 11, 5, "%3d", i);
         if (!screen_values(i, values)) return give_up();
-        for (const std::string& v : values) {
-            if (v.find('\xFF') != std::string::npos) return give_up();
-            w.value(v);
-        }
+        for (const std::string& v : values) w.value(v);
     }
     w.flush();
     report.checksum = checksum_final(w.acc);
@@ -325,8 +366,9 @@ int save_report(const std::string& path, int release, const std::string& backup)
     if (!w.ok || !host_file::write_at(fd.fd, &sum, 1, header_at::checksum)) return give_up();
     if (::fchmod(fd.fd, host_file::replacement_mode(path)) != 0 || ::fsync(fd.fd) != 0 || !fd.close()) return give_up();
     if (!replace_file(temp, path, backup)) {
+        const int error = errno;
         ::unlink(temp.c_str());
-        return save_failed;
+        return failed(error);
     }
     if (release)
         for (int i = 0; i < screen_store.count; ++i) {

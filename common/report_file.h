@@ -97,6 +97,10 @@ struct report_state {
     std::string stateline;
     // The header save_report writes, filled by build_report_header.
     std::array<uint8_t, report_header_size> header{};
+    // Why the last save failed (an errno value, ENOSPC after Abort at "Disk
+    // Full!") and the host folder it wrote into.
+    int save_error = 0;
+    std::string save_folder;
 };
 extern report_state report;
 
@@ -116,8 +120,18 @@ int loaded_version();
 // the previous file is kept under that name.
 int save_report(const std::string& path, int release, const std::string& backup = {});
 void build_report_header();
+// The saved place of the header as loaded becomes the place the next save
+// writes (a program that rewrites a report without moving in it).
+void keep_loaded_place();
 // Bytes the report file needs: 129 plus the sum of (value length + 1).
 uint32_t report_size();
 
-// The prompt the callers repeat a failed save under (with the path for %s).
+// The prompt the callers repeat a failed save under (with the path for %s);
+// its last character moves the cursor back onto the blank before it.
 constexpr char write_error_prompt[] = "Error writing %s:  A=Abort/R=Retry \b";
+// What a failure says about itself: the system's reason and the folder,
+// "No space left on device: /office/DATA".
+std::string failure_reason(int error, const std::string& folder);
+// Show a prompt on a row; a final backspace puts the cursor back one cell
+// instead of being drawn.
+void put_prompt(int row, int col, const char* text, int colour);

@@ -269,14 +269,20 @@ size_t sum_field_sizes(const field_item* fields, int extra) {
     return n;
 }
 
+std::string without_end_marks(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = value_char(c);
+    return out;
+}
+
 std::string fitted_value(const field_item& f, std::string_view text) {
     const size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
-    if (text.size() <= f.length) return std::string(text);
-    if (!numeric_kind(f.kind())) return std::string(text.substr(0, f.length));
+    if (text.size() <= f.length) return without_end_marks(text);
+    if (!numeric_kind(f.kind())) return without_end_marks(text.substr(0, f.length));
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n'))
         text.remove_prefix(1);
-    if (text.size() <= f.length) return std::string(text);
+    if (text.size() <= f.length) return without_end_marks(text);
     return std::string(f.length, '*');
 }
 
@@ -464,7 +470,7 @@ void remove_swap_files() {
     if (screen_store.swap_dir.empty()) return;
     ::unlink(swap_file_path(".S$$").c_str());
     ::unlink(swap_file_path(".A$$").c_str());
-    ::rmdir(screen_store.swap_dir.c_str());
+    host_file::remove_private_dir(screen_store.swap_dir);
     screen_store.swap_dir.clear();
     screen_store.swap_file = false;
 }
@@ -472,6 +478,7 @@ void remove_swap_files() {
 void create_swap_files(int space_check, std::string_view report_path, std::string_view temp) {
     remove_swap_files();
     screen_store.report_dir = host_file::directory_of(report_path);
+    host_file::remove_dead_work_files(screen_store.report_dir);
     std::string_view name = host_file::name_of(report_path);
     screen_store.report_base = std::string(name.substr(0, name.find('.')));
 
@@ -492,6 +499,8 @@ void create_swap_files(int space_check, std::string_view report_path, std::strin
     if (any_file) {
         const std::string t = trimmed_temp(temp);
         const std::string parent = !t.empty() && host_file::safe_parent(t) ? t : per_user_parent();
+        // What killed programs left there goes first.
+        host_file::remove_dead_work_files(parent);
         placed = make_swap_files_in(parent, screen_file, addenda_file);
     }
 

@@ -52,6 +52,11 @@ size_t sum_value_lengths(const field_item* fields);          // over a resident 
 size_t sum_field_sizes(const field_item* fields, int extra);  // sum of length + extra + 1
 int field_count(const field_item* fields);
 
+// A value never holds the byte 0xFF (the report reader's end mark): wherever
+// text enters a value it becomes a blank.
+constexpr char value_char(char c) { return c == '\xFF' ? ' ' : c; }
+std::string without_end_marks(std::string_view text);
+
 // Put a value into a field's buffer: at most length characters; a number,
 // computed or adjustment text that is too long loses its leading blanks, tabs
 // and line feeds, and becomes a row of '*' when it still does not fit.

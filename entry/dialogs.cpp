@@ -1,14 +1,19 @@
 #include "entry/dialogs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "addenda/addenda_file.h"
 #include "common/console.h"
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/report_file.h"
 #include "entry/entry_state.h"
+#include "entry/shell.h"
 #include "entry/text_editor.h"
 #include "platform/dos.h"
 
@@ -35,13 +40,19 @@ void blank_status_row() {
     for (int c = 0; c < 22; ++c) put_char_at(24, c, ' ', 11);
 }
 
-// "Error writing %s:  A=Abort/R=Retry " on row 23: true to try again.
-bool retry_prompt() {
+// "Error writing %s:  A=Abort/R=Retry " on row 23 and why on row 24: true
+// to try again.
+bool retry_prompt(const std::string& file, const std::string& why) {
     char text[160];
-    std::snprintf(text, sizeof text, write_error_prompt, entry.report_path.c_str());
-    put_text(23, 4, text, 9);
+    std::snprintf(text, sizeof text, write_error_prompt, file.c_str());
+    set_text_position(24, 0);
+    put_char_run(76, ' ', 11);
+    put_text(24, 1, why.substr(0, 75).c_str(), 9);
+    put_prompt(23, 4, text, 9);
     const int k = wait_key_in("AR\r", 1);
     set_text_position(23, 2);
+    put_char_run(76, ' ', 11);
+    set_text_position(24, 0);
     put_char_run(76, ' ', 11);
     return k == 'R' || k == '\r';
 }
@@ -51,6 +62,17 @@ bool refused_read_only() {
     if (!entry.read_only) return false;
     tell_read_only();
     return true;
+}
+
+// The addenda after the report: with prompt, Abort/Retry as for the report.
+bool addenda_saved(bool prompt) {
+    for (;;) {
+        if (save_addenda() == 0) return true;
+        const std::string& path = addenda_files.save_path;
+        if (!prompt || !retry_prompt(std::string(host_file::name_of(path)),
+                                     failure_reason(addenda_files.save_error, host_file::directory_of(path))))
+            return false;
+    }
 }
 
 }  // namespace
@@ -71,8 +93,8 @@ int save_report_once() {
     if (refused_read_only()) return save_not_saved;
     note_place();
     const std::string path = report_host_path();
-    const int r = path.empty() ? save_failed : save_report(path, 0);
-    save_addenda();
+    int r = path.empty() ? save_failed : save_report(path, 0);
+    if (!addenda_saved(false) && r == save_ok) r = save_failed;
     blank_status_row();
     return r;
 }
@@ -84,9 +106,54 @@ int save_report_with_retry(int release, const std::string& backup) {
     for (;;) {
         const std::string path = report_host_path();
         r = path.empty() ? save_failed : save_report(path, release, backup);
-        if (r == save_ok || !retry_prompt()) break;
+        // Abort at "Disk Full!" has answered already.
+        if (r == save_ok || r == save_not_saved ||
+            !retry_prompt(entry.report_path, failure_reason(report.save_error, report.save_folder)))
+            break;
     }
-    save_addenda();
+    // The addenda are saved either way; asked about only when the report was.
+    if (!addenda_saved(r == save_ok) && r == save_ok) r = save_failed;
+    return r;
+}
+
+void tell_before_first_page(const std::string& first, const std::string& second) {
+    for (int row = 22; row <= 24; ++row) {
+        set_text_position(row, 0);
+        put_char_run(80, ' ', 11);
+    }
+    put_text(22, 0, first.substr(0, 80).c_str(), 9);
+    put_text(23, 0, second.substr(0, 80).c_str(), 9);
+    put_text(24, 0, "Hit RETURN when ready", 9);
+    wait_key_in("\r", 0);
+    for (int row = 22; row <= 24; ++row) {
+        set_text_position(row, 0);
+        put_char_run(80, ' ', 11);
+    }
+}
+
+void tell_if_unwritable(const std::string& host) {
+    if (host.empty()) return;
+    const std::string dir = host_file::directory_of(host);
+    if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
+    const std::string why = failure_reason(errno, dir);
+    tell_before_first_page("Report " + entry.report_path + " cannot be saved:", why);
+}
+
+void tell_addenda_notice() {
+    if (addenda_files.load_notice.empty()) return;
+    const std::string& kept = addenda_files.kept_copy;
+    tell_before_first_page(addenda_files.load_notice,
+                           kept.empty() ? "The file is moved aside, untouched, when the report is saved."
+                                        : "The untouched file is kept beside it as " +
+                                              std::string(host_file::name_of(kept)));
+}
+
+int save_for_leaving() {
+    const std::string host = report_host_path();
+    struct stat st {};
+    const bool exists = !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const int r = save_report_with_retry(0, keep_backup() && exists ? backup_name(host) : std::string());
+    if (r == save_ok) entry.leaving_saved = true;
     return r;
 }
 

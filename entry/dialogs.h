@@ -24,6 +24,16 @@ int save_report_once();
 // backup: keep the previous file under this host path when the save succeeds.
 // 0 when written, non-zero after Abort. The addenda are saved either way.
 int save_report_with_retry(int release, const std::string& backup = {});
+// A report whose folder cannot be written is told so when it is opened:
+// the reason and the folder, then Enter.
+void tell_if_unwritable(const std::string& host);
+// Two lines on rows 22 and 23 before the first page, then Enter.
+void tell_before_first_page(const std::string& first, const std::string& second);
+// A damaged or cut addenda file, and where its untouched copy is.
+void tell_addenda_notice();
+// The save of F3 on a page, with the backup the settings ask for; once it has
+// succeeded the program leaves without saving again. 0 when written.
+int save_for_leaving();
 
 // "Exit Without Saving? (Y/N)": 1 leave (Y, or F3 after a save that
 // succeeded), 0 stay.

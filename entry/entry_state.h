@@ -44,6 +44,7 @@ struct entry_program_state {
     bool resume_pending = false;
     bool save_on_exit = true;
     bool read_only = false;        // the report is held at another station: nothing is saved
+    bool leaving_saved = false;    // the leaving save was made on the page
     uint8_t autosave_countdown = 0;
 
     // The page driver's place in the current menu's page table.

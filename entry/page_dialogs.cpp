@@ -118,5 +118,14 @@ int page_end_prompt(int& key) {
     while (next == again);
     for (int c = 0; c < 22; ++c) put_char_at(24, c, ' ', 11);
     entry.column_start = 0;
+    // Leaving with F3 saves here, so that a save that fails keeps the user on
+    // the page, told, to free space and try F2 again or leave with Esc. A
+    // report open to read only is not saved; leaving says so.
+    if (key == key::f3 && next == -1 && entry.save_on_exit && !entry.read_only && page_steps.leaving_save &&
+        page_steps.leaving_save() != save_ok) {
+        put_text(24, 23, "Report NOT saved", 9);
+        beep();
+        next = entry.current_field;
+    }
     return next;
 }

@@ -28,6 +28,9 @@ struct page_engine_steps {
     void (*extract_section)() = nullptr;
     int (*field_documents)(field_item* list, text_layout_row* layouts, int field) = nullptr;
     void (*clear_documents_status)() = nullptr;
+    // The save of F3 confirmed on a page: 0 when written (null: the program
+    // saves when it leaves).
+    int (*leaving_save)() = nullptr;
 };
 extern page_engine_steps page_steps;
 

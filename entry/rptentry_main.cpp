@@ -3,6 +3,6 @@
 #include "entry/shell.h"
 
 int main(int argc, char** argv) {
-    const int start = start_up(argc, argv);
-    leave_program(main_loop(start));
+    // A leaving save that failed goes back to the main menu (start 0).
+    for (int start = start_up(argc, argv);; start = 0) leave_program(main_loop(start));
 }

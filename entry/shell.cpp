@@ -126,6 +126,7 @@ void bind_program() {
     // F6, Shift-F6 and Alt-F6 in text fields: documents and scraps.
     install_documents_keys();
     documents_context.documents_file_name = [](char* buf, size_t size) { return documents_file_name(buf, size); };
+    page_steps.leaving_save = save_for_leaving;
     page_steps.clear_documents_status = [] {
         clear_documents_status();
         release_documents_files();
@@ -257,6 +258,7 @@ int start_up(int argc, char** argv) {
     entry.current_field = no_place;
     const std::string host = report_host_path();
     const int existing = open_report(host);
+    tell_if_unwritable(host);
 
     int start;
     started_in_menu = false;
@@ -269,6 +271,7 @@ int start_up(int argc, char** argv) {
         start = menu_table[0].pages[0].section;
     }
     load_addenda(0, -1, nullptr, create ? 1 : 0);
+    tell_addenda_notice();
     if (create && !entry.read_only) {
         const std::string name = addenda_file_name("DEFAULTS", file_type_code());
         if (file_exists(addenda_files.places.defaults_dir + "/" + name) ||
@@ -394,10 +397,22 @@ void leave_program(int key_in) {
         set_text_position(24, 0);
         put_char_run(21, ' ', 11);
     }
-    if (entry.save_on_exit && !entry.read_only) {
+    if (entry.save_on_exit && !entry.read_only && !entry.leaving_saved) {
         const std::string host = report_host_path();
         const std::string backup = keep_backup() && file_exists(host) ? backup_name(host) : std::string();
-        save_report_with_retry(1, backup);
+        if (save_report_with_retry(1, backup) != save_ok) {
+            // Nothing is lost: the user is told and stays in the report.
+            set_editing_report(true);
+            for (int row = 23; row <= 24; ++row) {
+                set_text_position(row, 0);
+                put_char_run(80, ' ', 11);
+            }
+            put_text(23, 0, "Report NOT saved", 9);
+            put_text(24, 0, "Hit RETURN when ready", 9);
+            beep();
+            wait_key_in("\r", 0);
+            return;
+        }
     }
     const hand_over h = hand_over_for(key_in);
     // A command the slot cannot hold is not handed over cut short.

@@ -12,8 +12,9 @@ int start_up(int argc, char** argv);
 int open_report(const std::string& host_path);
 // Alternate page loops and the main menu until a leaving key; returns it.
 int main_loop(int start);
-// Save (unless the user chose not to) and hand over by the key; does not return.
-[[noreturn]] void leave_program(int key);
+// Save (unless the user chose not to) and hand over by the key. Returns only
+// when the save failed and the user chose Abort: the session goes on.
+void leave_program(int key);
 
 [[noreturn]] void exit_program(int code, const char* text);
 void delete_swap_files();

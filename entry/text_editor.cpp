@@ -9,6 +9,7 @@
 
 #include "common/console.h"
 #include "common/help.h"
+#include "common/screen_store.h"
 
 namespace {
 
@@ -349,14 +350,14 @@ int insert_char(char c, char* text, int index) {
     }
     const size_t at_index = std::min(static_cast<size_t>(index), len);
     std::memmove(text + at_index + 1, text + at_index, len - at_index + 1);
-    text[at_index] = c;
+    text[at_index] = value_char(c);
     return 1;
 }
 
 int overwrite_char(char c, char* text, int index) {
     const int len = static_cast<int>(text_len(text));
     if (index >= 0 && index < len) {
-        text[index] = c;
+        text[index] = value_char(c);
         return 1;
     }
     return insert_char(c, text, index);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/launch.h"
 #include "common/loader_block.h"
@@ -74,6 +75,7 @@ std::string host_folder(const std::string& office, const std::string& host) {
 std::string create_run_folder(run_folder& rf) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string base = private_dir(runtime) ? runtime : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    host_file::remove_dead_folders(base, "zunder.", "block");
     std::string tmpl = base + "/zunder.XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back(0);
@@ -82,14 +84,33 @@ std::string create_run_folder(run_folder& rf) {
     rf.block_path = rf.dir + "/block";
     int fd = ::open(rf.block_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return "cannot create the block file: " + std::string(std::strerror(errno));
-    bool sized = ::ftruncate(fd, static_cast<off_t>(lb::block_size)) == 0;
-    ::close(fd);
-    if (!sized) return "cannot size the block file";
+    rf.lock_fd = fd;
+    host_file::hold_lock(fd);
+    // A file size limit makes the sizing fail (not a signal).
+    if (::ftruncate(fd, static_cast<off_t>(lb::block_size)) != 0)
+        return "cannot create the block file " + rf.block_path + ": " + std::strerror(errno);
     return map_loader_block(rf.block_path.c_str());
+}
+
+void remove_dead_work_files(const loader_run& run) {
+    std::vector<std::string> dirs;
+    for (size_t r = 0; r < lb::path_rows; ++r) {
+        char path[80];
+        dos::resolved where;
+        if (build_row_path(path, static_cast<int>(r), "") && dos::resolve(path, where) == 0 && where.device.empty())
+            dirs.push_back(where.host);
+    }
+    dos::resolved temp;
+    if (dos::resolve(run.cfg.temp, temp) == 0 && temp.device.empty()) dirs.push_back(temp.host);
+    for (const std::string& d : dirs) host_file::remove_dead_work_files(d);
+    for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"})
+        if (const char* v = std::getenv(var); v && *v == '/') host_file::remove_dead_folders(v, "rpt-", "owner");
+    host_file::remove_dead_folders("/tmp", "rpt-", "owner");
 }
 
 void remove_run_folder(run_folder& rf) {
     detach_loader_block();
+    if (rf.lock_fd >= 0) ::close(rf.lock_fd);
     if (!rf.block_path.empty()) ::unlink(rf.block_path.c_str());
     if (!rf.dir.empty()) ::rmdir(rf.dir.c_str());
     rf = run_folder{};
@@ -187,6 +208,8 @@ int run_commands(loader_run& run, std::string command) {
         if (!run.kept_path.empty() && !write_kept(run.kept_path, run.cfg, run.mono, block_bytes()))
             std::fprintf(stderr, "zunder: cannot write %s\n", run.kept_path.c_str());
 
+        // A program killed outright leaves its work files: they go now.
+        if (r.started && r.term_type != process::ended::normally) remove_dead_work_files(run);
         std::string problem;
         if (!r.started) problem = argv[0] + ": " + dos_error_text(r.dos_error);
         else if (r.term_type != process::ended::normally)

@@ -11,9 +11,11 @@ namespace zunder {
 struct run_folder {
     std::string dir;
     std::string block_path;
+    int lock_fd = -1;   // the block file, locked while this loader runs
 };
 // Create the folder under XDG_RUNTIME_DIR (else the temporary folder) and the
 // block file, map it as this program's loader block. Empty text or the problem.
+// Run folders that killed loaders left there are removed first.
 std::string create_run_folder(run_folder& rf);
 void remove_run_folder(run_folder& rf);
 
@@ -25,6 +27,9 @@ struct loader_run {
     bool mono = false;
     int programs_started = 0;
 };
+// Remove the work files that killed programs left in the office's folders
+// (every path row and the swap-file folder) and the per-user folder.
+void remove_dead_work_files(const loader_run& run);
 
 // Map the office's drives, make the MASPATH directory current and fill the block.
 std::string prepare_run(loader_run& run);

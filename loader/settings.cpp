@@ -249,7 +249,7 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
     }
     if (key == "ems_pages" || key == "heap_budget") {
         bool ems = key == "ems_pages";
-        long lo = ems ? 0 : 16384, hi = ems ? 2048 : 16 * 1024 * 1024;
+        long lo = ems ? 0 : heap_budget_minimum, hi = ems ? 2048 : heap_budget_maximum;
         long n = 0;
         auto r = std::from_chars(v.data(), v.data() + v.size(), n);
         if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || n < lo || n > hi)

@@ -94,10 +94,15 @@ int main(int argc, char** argv) {
     sigemptyset(&stop.sa_mask);
     sigaction(SIGTERM, &stop, nullptr);
     sigaction(SIGHUP, &stop, nullptr);
+    // A file size limit too small for a file ends a write with an error
+    // (reported) instead of the signal (for the programs too).
+    signal(SIGXFSZ, SIG_IGN);
 
     zunder::run_folder rf;
     std::string wrong = zunder::create_run_folder(rf);
     if (wrong.empty()) wrong = zunder::prepare_run(run);
+    // Work files that killed programs of an earlier run left behind.
+    if (wrong.empty()) zunder::remove_dead_work_files(run);
     if (!wrong.empty()) {
         session::end();
         std::fprintf(stderr, "zunder: %s\n", wrong.c_str());

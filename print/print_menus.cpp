@@ -648,6 +648,7 @@ int save_for_queue() {
         return queue_save_skipped;
     }
     report.stateline = pstate.stateline;
+    keep_loaded_place();
     const int r = save_report(host_path(pstate.report_path), 0);
     note_report_file();
     if (take == take_done) free_session_take(pstate.report_path.c_str());

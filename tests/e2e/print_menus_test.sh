@@ -91,7 +91,10 @@ screen "$S/dev.dump" 2 | sed -n 4p | grep -q '^│T ' || fail "dev: no developer
 # run later prints the report by itself, without a key.
 rm -f "$OUT"
 # (The form entry program then leaves without saving, which would clear the kept state.)
+place=$(od -An -tu1 -j18 -N3 "$D/SMITH.XYZ")
 run_ok queue '"smith" Enter' "F1 Alt-P" "S Q Esc 1 Enter F3 Enter" "Esc Y" "F3"
+# The rewrite keeps the saved place of the report (menu, section, page).
+[ "$(od -An -tu1 -j18 -N3 "$D/SMITH.XYZ")" = "$place" ] || fail "queue: the saved place $place became $(od -An -tu1 -j18 -N3 "$D/SMITH.XYZ")"
 [ ! -e "$OUT" ] || fail "queue: printed while queuing"
 grep -qx "SMITH.XYZ" <(tr -d '\r' <"$D/PRINT.XYQ") || fail "queue: not in the queue: $(cat "$D/PRINT.XYQ")"
 [ "$(dd if="$D/SMITH.XYZ" bs=1 skip=33 count=1 2>/dev/null | tr -d '\0')" = Q ] || fail "queue: no Q stateline in the header"

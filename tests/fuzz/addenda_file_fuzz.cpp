@@ -1,8 +1,9 @@
 // Fuzzes the addenda file reader: any bytes as the report's own addenda file
 // (on the swap-file road and in expanded memory), as another report's file
 // for one section, and as the DEFAULTS file. After every load the store must
-// be sound; a file refused as damaged or missing must leave the sections as
-// they were; what was loaded must save, and the saved file must read back.
+// be sound; another report's file refused as damaged or missing must leave
+// the sections as they were; the own file, damaged, keeps an untouched copy;
+// what was loaded must save, and the saved file must read back.
 #include <unistd.h>
 
 #include <cstdint>
@@ -104,9 +105,17 @@ void own_file_road(const setting& s, bool expanded) {
     start_store(s, expanded);
     const addenda_load_result r = load_addenda(0, -1, nullptr, 0);
     const snapshot loaded = sound_store();
-    if (r == addenda_damaged || r == addenda_missing) {
+    if (r == addenda_missing) {
         for (const auto& lines : loaded) check(lines.size() == 1 && lines[0] == std::string("\x01") + '\0');
         return;
+    }
+    if (!addenda_files.kept_copy.empty()) {
+        std::ifstream f(addenda_files.kept_copy, std::ios::binary);
+        const std::vector<uint8_t> kept{std::istreambuf_iterator<char>(f), {}};
+        std::ifstream g(s.own(), std::ios::binary);
+        check(kept == std::vector<uint8_t>(std::istreambuf_iterator<char>(g), {}));
+        std::remove(addenda_files.kept_copy.c_str());
+        addenda_files.kept_copy.clear();
     }
     check(save_addenda() == 0);
     std::vector<uint8_t> saved;

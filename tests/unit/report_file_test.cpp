@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -266,8 +267,9 @@ TEST_F(Report, LoadFailuresTellAMissingFileFromADamagedOne) {
     struct { const char* what; std::vector<uint8_t> bytes; int result; bool blank; } cases[] = {
         {"whole", good, load_ok, false},
         {"header and mark only", cut(129), load_ok, true},
-        {"ends inside screen 1", cut(140), load_ok, true},
-        {"0xFF inside screen 1", with(131, 0xFF), load_ok, true},
+        {"ends inside screen 1", cut(140), load_damaged, false},
+        {"ends after one value", cut(131), load_damaged, false},
+        {"0xFF inside screen 1", with(131, 0xFF), load_damaged, false},
         {"empty", {}, load_damaged, false},
         {"short header", cut(100), load_damaged, false},
         {"no mark", cut(128), load_damaged, false},
@@ -356,10 +358,23 @@ TEST_F(Report, AnInterruptedSaveLeavesThePreviousReportAsItWas) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
     EXPECT_EQ(files, 2);   // the report and the swap directory
-    // A value holding 0xFF cannot be stored.
-    edit(0, 0, "\xFF");
-    EXPECT_EQ(save_report(report_path, 0), save_failed);
-    EXPECT_EQ(read_bytes(report_path), before);
+}
+
+TEST_F(Report, The0xFFByteNeverReachesTheFile) {
+    // Put into a value, it becomes a blank.
+    edit(0, 0, "a\xFF" "b");
+    EXPECT_STREQ(item(0, 0).value, "a b");
+    // Found in a value buffer all the same, it is saved as a blank.
+    std::strcpy(item(0, 1).value, "\xFF" "c");
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    const auto saved = read_bytes(report_path);
+    EXPECT_EQ(std::find(saved.begin() + 129, saved.end(), 0xFF), saved.end());
+    start(false);
+    ASSERT_EQ(load_report(report_path), load_ok);
+    EXPECT_TRUE(loaded_checksum_matches());
+    const auto got = all_values();
+    EXPECT_EQ(got[0], "a b");
+    EXPECT_EQ(got[1], " c");
 }
 
 // Free space that is short until the test gives more.
