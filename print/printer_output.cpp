@@ -137,10 +137,15 @@ bool take_output_file(int out_fd, const std::string& host) {
             put_text(23, 2, "Waiting for the printer file, in use by another print job... (Esc stops)", 9);
             told = true;
         }
-        if (key_waiting() && get_key() == key::esc) {
-            ::close(fd);
-            for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
-            return false;
+        if (key_waiting()) {
+            // Esc stops the run; any other key stays for what follows the wait.
+            const key_code k = get_key();
+            if (k == key::esc) {
+                ::close(fd);
+                for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+                return false;
+            }
+            push_key(k);
         }
         ::usleep(job_wait_pause_us);
     }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -374,5 +375,45 @@ TEST_F(Output, AJobWaitsForAnotherJobsFileAndEscStopsTheRun) {
     prtstr("mine");
     prtclose();
     end_output_job();
+    EXPECT_EQ(out("REPORT.PRN"), "other job mine");
+}
+
+// A key typed while the job waits for another job's file is not used up by
+// the wait: it is there for the menu once the file is this job's.
+TEST_F(Output, AKeyTypedWhileWaitingStaysForWhatFollows) {
+    pstate.printer.slot[2] = "C:\\OUTPUT\\REPORT.PRN";
+    const std::string file = (root / "OUTPUT" / "REPORT.PRN").string();
+    write_file(file, "other job ");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The other job: holds the file for a moment, then ends.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        const bool held = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+        const char c = held ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) _exit(1);
+        ::usleep(300000);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(c, 'y');
+    keys({'9'});
+    prtopen();
+    EXPECT_EQ(pout.output_open, 1);
+    EXPECT_EQ(pstate.stop_flag, 0);
+    EXPECT_EQ(get_key(), '9');
+    prtstr("mine");
+    prtclose();
+    end_output_job();
+    int status = 0;
+    ::waitpid(other, &status, 0);
     EXPECT_EQ(out("REPORT.PRN"), "other job mine");
 }
