@@ -18,7 +18,7 @@
 #include "common/screen_store.h"
 #include "entry/comparable_grids.h"
 #include "entry/entry_state.h"
-#include "entry/menus.h"
+#include "entry/menu_tables.h"
 #include "entry/page_driver.h"
 
 const std::array<sales_grid_page, 6> sales_grid_pages = [] {

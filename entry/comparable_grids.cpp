@@ -12,7 +12,7 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "entry/entry_state.h"
-#include "entry/menus.h"
+#include "entry/menu_tables.h"
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 #include "entry/text_layout.h"

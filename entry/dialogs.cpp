@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "addenda/addenda_file.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
@@ -11,6 +10,8 @@
 #include "entry/entry_state.h"
 #include "entry/text_editor.h"
 #include "platform/dos.h"
+
+dialog_calls dialog_steps;
 
 bool build_report_path() {
     char path[80];
@@ -72,7 +73,7 @@ int save_report_once() {
     note_place();
     const std::string path = report_host_path();
     const int r = path.empty() ? save_failed : save_report(path, 0);
-    save_addenda();
+    if (dialog_steps.save_addenda) dialog_steps.save_addenda();
     blank_status_row();
     return r;
 }
@@ -86,7 +87,7 @@ int save_report_with_retry(int release, const std::string& backup) {
         r = path.empty() ? save_failed : save_report(path, release, backup);
         if (r == save_ok || !retry_prompt()) break;
     }
-    save_addenda();
+    if (dialog_steps.save_addenda) dialog_steps.save_addenda();
     return r;
 }
 

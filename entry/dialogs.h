@@ -14,6 +14,13 @@ bool build_report_path();
 constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
 void tell_read_only();
 
+// Saving the addenda with the report; the addendum writer fills it in at
+// start-up (a null entry saves no addenda).
+struct dialog_calls {
+    int (*save_addenda)() = nullptr;
+};
+extern dialog_calls dialog_steps;
+
 // The place in the form that a save writes into the report header.
 void note_place();
 // One save of report and addenda without the Abort/Retry prompt (F2, the exit

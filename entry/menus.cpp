@@ -18,8 +18,6 @@
 #include "entry/dialogs.h"
 #include "platform/heap.h"
 
-menu_calls menu_steps;
-
 namespace {
 
 bool is_leaving_key(int k) { return k == key::f3 || k == key::f4 || k == key::alt_p || k == key::alt_d; }

@@ -7,7 +7,7 @@
 #include "common/report_file.h"
 #include "entry/dialogs.h"
 #include "entry/entry_state.h"
-#include "entry/menus.h"
+#include "entry/menu_tables.h"
 #include "entry/page_driver.h"
 #include "entry/page_engine.h"
 

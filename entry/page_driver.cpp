@@ -9,7 +9,7 @@
 #include "common/loader_block.h"
 #include "common/screen_store.h"
 #include "entry/dialogs.h"
-#include "entry/menus.h"
+#include "entry/menu_tables.h"
 
 page_engine_calls page_engine;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <strings.h>
 
-#include "addenda/line_store.h"
 #include "calc/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
@@ -16,7 +15,7 @@
 #include "entry/choice_fields.h"
 #include "entry/dialogs.h"
 #include "entry/entry_state.h"
-#include "entry/menus.h"
+#include "entry/menu_tables.h"
 #include "entry/page_dialogs.h"
 #include "entry/page_driver.h"
 #include "entry/text_editor.h"
@@ -87,10 +86,7 @@ void blank_status_prompts() {
 }
 
 const char* status_text(const field_item& f) {
-    for (int s = 0; s < addendum_section_count; ++s) {
-        const char* id = addenda_table[static_cast<size_t>(s)].field_id;
-        if (id && entry.field_id == id) return "ADDEND ";
-    }
+    if (page_steps.addendum_field && page_steps.addendum_field(entry.field_id)) return "ADDEND ";
     switch (static_cast<int>(f.kind())) {
         case 0: return " TEXT  ";
         case 5: return "NUMBER ";

@@ -28,6 +28,8 @@ struct page_engine_steps {
     void (*extract_section)() = nullptr;
     int (*field_documents)(field_item* list, text_layout_row* layouts, int field) = nullptr;
     void (*clear_documents_status)() = nullptr;
+    // True when an addendum section belongs to the field (the status line says so).
+    bool (*addendum_field)(const std::string& field_id) = nullptr;
 };
 extern page_engine_steps page_steps;
 

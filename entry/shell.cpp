@@ -11,6 +11,7 @@
 #include "addenda/field_documents.h"
 #include "addenda/line_store.h"
 #include "addenda/section_editor.h"
+#include "calc/hook_tables.h"
 #include "common/console.h"
 #include "common/custom_labels.h"
 #include "common/dos_files.h"
@@ -115,8 +116,10 @@ void bind_program() {
     save.save_report = emergency_report_save;
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
+    dialog_steps.save_addenda = save_addenda;
     use_calculator();
     use_page_engine();
+    use_hook_tables();
     use_section_editor();
     use_draw_menu();
     use_drawing_import();
