@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 
 int no_hook(int next_field, int) { return next_field; }

@@ -6,7 +6,7 @@
 #pragma once
 #include <span>
 
-#include "calc/hook_rows.h"
+#include "engine/hook_rows.h"
 
 // Returns next_field unchanged.
 int no_hook(int next_field, int key);

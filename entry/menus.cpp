@@ -15,7 +15,7 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
-#include "entry/dialogs.h"
+#include "engine/dialogs.h"
 #include "platform/heap.h"
 
 namespace {

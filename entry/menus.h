@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/form.h"
-#include "entry/entry_state.h"
-#include "entry/menu_tables.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
 
 // Menu screens: 0 menu A, 1 menu B, 99 the form chooser.
 void put_label_items(const label_item* labels, int count);

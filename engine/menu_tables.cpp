@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "entry/entry_state.h"
-#include "entry/menu_tables.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
 
 menu_calls menu_steps;
 

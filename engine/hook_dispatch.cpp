@@ -1,14 +1,14 @@
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 
 #include <cstring>
 
 #include "common/form/form_pages.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
-#include "entry/entry_state.h"
-#include "entry/menu_tables.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
 
 namespace {
 

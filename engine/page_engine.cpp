@@ -1,4 +1,4 @@
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,20 +6,20 @@
 #include <string>
 #include <strings.h>
 
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
-#include "entry/choice_fields.h"
-#include "entry/dialogs.h"
-#include "entry/entry_state.h"
-#include "entry/menu_tables.h"
-#include "entry/page_dialogs.h"
-#include "entry/page_driver.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/choice_fields.h"
+#include "engine/dialogs.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_dialogs.h"
+#include "engine/page_driver.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/video.h"
 
 page_engine_state page_state;

@@ -1,4 +1,4 @@
-#include "entry/dialogs.h"
+#include "engine/dialogs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/report_file.h"
-#include "entry/entry_state.h"
-#include "entry/text_editor.h"
+#include "engine/entry_state.h"
+#include "engine/text_editor.h"
 #include "platform/dos.h"
 
 dialog_calls dialog_steps;

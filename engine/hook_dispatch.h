@@ -5,7 +5,7 @@
 #pragma once
 #include <span>
 
-#include "calc/hook_rows.h"
+#include "engine/hook_rows.h"
 
 // Pseudo keys handed to hooks in place of a key.
 namespace hook_key {
