@@ -11,8 +11,8 @@
 #include "common/console.h"
 #include "common/help.h"
 #include "common/keyboard.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/video.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 
 // What the browser needs of the field it was opened from.
 struct browse_member {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 #include "addenda/field_documents.h"
 #include "common/dos_files.h"
 #include "common/loader_block.h"

@@ -14,8 +14,8 @@
 #include "addenda/addenda_test_support.h"
 #include "addenda/block_commands.h"
 #include "addenda/section_editor.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/dos.h"
 #include "platform/keys.h"
 

@@ -5,16 +5,16 @@
 #include <cstring>
 
 #include "addenda/documents_browser.h"
-#include "addenda/documents_file.h"
-#include "calc/hook_dispatch.h"
+#include "common/documents_file.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/report_file.h"
-#include "entry/entry_state.h"
-#include "entry/page_engine.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/page_engine.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/dos.h"
 
 documents_sequence_state documents_keys;

@@ -9,10 +9,10 @@
 
 #include "addenda/documents_test_support.h"
 #include "common/report_file.h"
-#include "entry/entry_state.h"
-#include "entry/page_engine.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/page_engine.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "addenda/line_chain.h"
 #include "common/console.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 ruler_state rulers;
 

@@ -6,7 +6,7 @@
 
 #include "addenda/addenda_test_support.h"
 #include "addenda/line_chain.h"
-#include "entry/text_editor.h"
+#include "engine/text_editor.h"
 
 namespace {
 

@@ -9,16 +9,17 @@
 #include "addenda/addenda_file.h"
 #include "addenda/block_commands.h"
 #include "addenda/documents_browser.h"
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 #include "addenda/field_documents.h"
 #include "addenda/line_chain.h"
 #include "common/console.h"
 #include "common/loader_block.h"
-#include "entry/dialogs.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/dialogs.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_engine.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/dos.h"
 
 section_editor_state section_editor;
@@ -1075,5 +1076,12 @@ void use_section_editor() {
     menu_steps.open_addendum_section = [](char* buffer, int section, int from_list, int line) {
         open_addendum_section(buffer, section, from_list, line);
         return 0;
+    };
+    page_steps.addendum_field = [](const std::string& field_id) {
+        for (int s = 0; s < addendum_section_count; ++s) {
+            const char* id = addenda_table[static_cast<size_t>(s)].field_id;
+            if (id && field_id == id) return true;
+        }
+        return false;
     };
 }

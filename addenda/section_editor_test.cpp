@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 #include "addenda/editor_test_support.h"
 #include "addenda/field_documents.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 
 const char* current_field_text() {
     if (!entry.pages || entry.current_field < 0) return "";

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/field_number.h"
 #include "common/loader_block.h"
 #include "common/report_file.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
-#include "entry/page_driver.h"
+#include "engine/page_driver.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
 #include "tests/unit/text_field_fixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/calc_test_fixture.h"
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 namespace {
 

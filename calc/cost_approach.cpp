@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "calc/approach_fields.h"
-#include "calc/field_values.h"
-#include "calc/hook_dispatch.h"
+#include "engine/field_values.h"
+#include "engine/hook_dispatch.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
 
 namespace {
 

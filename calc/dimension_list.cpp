@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "addenda/line_store.h"
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
+#include "engine/text_layout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "addenda/addenda_test_support.h"
 #include "addenda/line_store.h"
 #include "calc/calc_test_fixture.h"
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 namespace {
 

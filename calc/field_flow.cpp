@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/rent_schedule.h"
 #include "calc/sales_adjustments.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "common/form.h"
 #include "common/memory.h"
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 // Item n (from 1) of screen s (from 1). The screen must be resident for its value.
 inline field_item& form_field(int screen, int item) { return load_table[screen - 1].fields[item - 1]; }

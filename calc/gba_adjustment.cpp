@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "calc/field_values.h"
-#include "calc/hook_dispatch.h"
+#include "engine/field_values.h"
+#include "engine/hook_dispatch.h"
 #include "calc/sales_adjustments.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
-#include "entry/entry_state.h"
-#include "entry/page_engine.h"
+#include "engine/entry_state.h"
+#include "engine/page_engine.h"
 
 namespace {
 

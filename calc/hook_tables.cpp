@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 
 int no_hook(int next_field, int) { return next_field; }
@@ -407,4 +408,9 @@ std::span<const hook_row> field_exit_hooks() { return std::span(exit_table).firs
 std::span<const hook_row> field_entry_hooks() { return std::span(entry_table).first(std::size(entry_table) - 1); }
 std::span<const page_hook_row> page_hooks() {
     return std::span(page_table_rows).first(std::size(page_table_rows) - 1);
+}
+
+bool use_hook_tables() {
+    form_hooks = hook_sources{field_exit_hooks, field_entry_hooks, page_hooks, move_in_grid};
+    return true;
 }

@@ -4,29 +4,9 @@
 // a page (menu letter, section letter, page from 0) and, for field hooks, a
 // range of fields on it (from 0, inclusive).
 #pragma once
-#include <cstdint>
 #include <span>
 
-// (next field, key) -> the field to go to; -1 leaves the page forward, -2 backward.
-using field_hook_fn = int (*)(int next_field, int key);
-// (page, section); called after the page is drawn.
-using page_hook_fn = void (*)(int page, int section);
-
-struct hook_row {
-    char menu;
-    char section;
-    uint8_t page;
-    uint8_t first_field;
-    uint8_t last_field;
-    field_hook_fn handler;
-};
-
-struct page_hook_row {
-    char menu;
-    char section;
-    uint8_t page;
-    page_hook_fn handler;
-};
+#include "engine/hook_rows.h"
 
 // Returns next_field unchanged.
 int no_hook(int next_field, int key);
@@ -37,3 +17,10 @@ void no_page_hook(int page, int section);
 std::span<const hook_row> field_exit_hooks();
 std::span<const hook_row> field_entry_hooks();
 std::span<const page_hook_row> page_hooks();
+
+// Hands the three tables and the grid step to the dispatcher; true.
+bool use_hook_tables();
+// The files of the form's rules include this header (most through
+// pending_hooks.h), so a program or test that links any rule has the form's
+// tables in place before main.
+inline const bool hook_tables_in_use = use_hook_tables();

@@ -1,10 +1,10 @@
 #include "calc/invoice.h"
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 
 namespace {
 

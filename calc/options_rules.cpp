@@ -1,16 +1,16 @@
 #include "calc/options_rules.h"
 
 #include "calc/age_life.h"
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 #include "calc/sales_adjustments.h"
 #include "calc/site_area.h"
 #include "common/console.h"
 #include "common/keyboard.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <string>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 #include "calc/sales_adjustments.h"
 #include "common/field_number.h"
 #include "common/screen_store.h"
-#include "entry/comparable_grids.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
+#include "calc/comparable_grids.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
 
 namespace {
 

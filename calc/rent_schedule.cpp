@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "calc/approach_fields.h"
-#include "calc/field_values.h"
-#include "calc/hook_dispatch.h"
+#include "engine/field_values.h"
+#include "engine/hook_dispatch.h"
 #include "calc/income_approach.h"
 #include "calc/pending_hooks.h"
 #include "common/field_number.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/gba_adjustment.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "calc/pending_hooks.h"
 #include "calc/sales_adjustments.h"
 #include "common/field_number.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 
 namespace {
 

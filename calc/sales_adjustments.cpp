@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
-#include "entry/comparable_grids.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/page_driver.h"
+#include "calc/comparable_grids.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_driver.h"
 
 const std::array<sales_grid_page, 6> sales_grid_pages = [] {
     std::array<sales_grid_page, 6> out{};

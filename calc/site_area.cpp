@@ -8,17 +8,17 @@
 #include <string>
 
 #include "calc/expression.h"
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/form_fields.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Build helpers: source discovery by folder so that adding a file never means
 # editing a shared list.
 
-set(RPT_ALL_LIBS rpt_platform rpt_common rpt_calc rpt_addenda rpt_entry rpt_print rpt_loader)
+set(RPT_ALL_LIBS rpt_platform rpt_common rpt_engine rpt_calc rpt_addenda rpt_entry rpt_print rpt_loader)
 
 function(rpt_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

@@ -9,9 +9,9 @@
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
-#include "entry/page_engine.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/page_engine.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/field_number.h"
 #include "common/loader_block.h"
-#include "entry/entry_state.h"
-#include "entry/page_engine.h"
+#include "engine/entry_state.h"
+#include "engine/page_engine.h"
 #include "tests/unit/text_field_fixture.h"
 
 namespace {

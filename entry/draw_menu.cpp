@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/pending_hooks.h"
 #include "common/console.h"
 #include "common/field_number.h"
@@ -20,10 +20,10 @@
 #include "common/memory.h"
 #include "common/report_file.h"
 #include "common/screen_store.h"
-#include "entry/dialogs.h"
-#include "entry/entry_state.h"
+#include "engine/dialogs.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
-#include "entry/page_driver.h"
+#include "engine/page_driver.h"
 #include "platform/dos.h"
 
 draw_menu_calls draw_calls;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "addenda/addenda_test_support.h"
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
 #include "entry/draw_menu.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
 #include "platform/dos.h"
 #include "platform/keys.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/pending_hooks.h"
 #include "common/bytes.h"
 #include "common/console.h"
@@ -17,8 +17,8 @@
 #include "common/screen_store.h"
 #include "entry/cf/cf.h"
 #include "entry/draw_menu.h"
-#include "entry/entry_state.h"
-#include "entry/page_driver.h"
+#include "engine/entry_state.h"
+#include "engine/page_driver.h"
 #include "platform/dos.h"
 
 namespace {

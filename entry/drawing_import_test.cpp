@@ -18,7 +18,7 @@
 #include "entry/cf/cf.h"
 #include "entry/draw_menu.h"
 #include "entry/menus.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/shell.h"
 #include "platform/dos.h"
 #include "platform/keys.h"

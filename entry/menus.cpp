@@ -15,10 +15,8 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
-#include "entry/dialogs.h"
+#include "engine/dialogs.h"
 #include "platform/heap.h"
-
-menu_calls menu_steps;
 
 namespace {
 

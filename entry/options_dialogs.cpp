@@ -7,19 +7,19 @@
 #include <cstring>
 #include <string>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "calc/pending_hooks.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 namespace {
 constexpr option_calls form_rules{calculate_site_area,  carry_site_view,       carry_site_dimensions,

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 #include "platform/keys.h"
 #include "platform/video.h"
 #include "tests/support/store_fixture.h"

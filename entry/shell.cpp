@@ -11,25 +11,27 @@
 #include "addenda/field_documents.h"
 #include "addenda/line_store.h"
 #include "addenda/section_editor.h"
+#include "calc/hook_tables.h"
 #include "common/console.h"
 #include "common/custom_labels.h"
 #include "common/dos_files.h"
 #include "common/ems_cache.h"
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "common/report_file.h"
 #include "common/screen_store.h"
 #include "entry/calculator.h"
-#include "entry/comparable_grids.h"
-#include "entry/dialogs.h"
+#include "calc/comparable_grids.h"
+#include "engine/dialogs.h"
 #include "entry/draw_menu.h"
 #include "entry/drawing_import.h"
 #include "entry/extraction.h"
 #include "entry/menus.h"
 #include "entry/options_dialogs.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
 #include "platform/dos.h"
 #include "platform/ems.h"
 #include "platform/heap.h"
@@ -45,6 +47,35 @@ void reset_entry_state() {
 }
 
 namespace {
+
+// The addenda's save within the report's saves, with what went wrong.
+int save_addenda_for_report(std::string& path, int& error) {
+    const int r = save_addenda();
+    path = addenda_files.save_path;
+    error = addenda_files.save_error;
+    return r;
+}
+
+// A damaged or cut addenda file, and where its untouched copy is.
+void tell_addenda_notice() {
+    if (addenda_files.load_notice.empty()) return;
+    const std::string& kept = addenda_files.kept_copy;
+    tell_before_first_page(addenda_files.load_notice,
+                           kept.empty() ? "The file is moved aside, untouched, when the report is saved."
+                                        : "The untouched file is kept beside it as " +
+                                              std::string(host_file::name_of(kept)));
+}
+
+// The save of F3 on a page, with the backup the settings ask for; once it has
+// succeeded the program leaves without saving again. 0 when written.
+int save_for_leaving() {
+    const std::string host = report_host_path();
+    struct stat st {};
+    const bool exists = !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const int r = save_report_with_retry(0, keep_backup() && exists ? backup_name(host) : std::string());
+    if (r == save_ok) entry.leaving_saved = true;
+    return r;
+}
 
 // A DOS directory of a path_table row as a host folder; empty when unmapped.
 std::string row_host_dir(int row) {
@@ -115,8 +146,10 @@ void bind_program() {
     save.save_report = emergency_report_save;
     save.save_addenda = [] { save_addenda(); };
     set_emergency_save(save);
+    dialog_steps.save_addenda = save_addenda_for_report;
     use_calculator();
     use_page_engine();
+    use_hook_tables();
     use_section_editor();
     use_draw_menu();
     use_drawing_import();

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 #include "common/host_file.h"
 #include "platform/dos.h"
 #include "platform/printer_devices.h"

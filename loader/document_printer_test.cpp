@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 
 namespace {
 

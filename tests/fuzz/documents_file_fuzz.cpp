@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 #include "common/memory.h"
 #include "platform/dos.h"
 #include "platform/keys.h"

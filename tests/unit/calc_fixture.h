@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calc/calc_test_fixture.h"
-#include "calc/field_values.h"
-#include "calc/hook_dispatch.h"
+#include "engine/field_values.h"
+#include "engine/hook_dispatch.h"
 #include "calc/sales_adjustments.h"
 #include "common/console.h"
 #include "common/form/form_pages.h"
@@ -16,10 +16,10 @@
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "common/screen_store.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
 #include "platform/video.h"
 
 namespace calc_test {

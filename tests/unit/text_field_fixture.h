@@ -12,8 +12,8 @@
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/keys.h"
 #include "platform/video.h"
 

@@ -1,4 +1,4 @@
-#include "entry/page_driver.h"
+#include "engine/page_driver.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/screen_store.h"
-#include "entry/dialogs.h"
-#include "entry/menus.h"
+#include "engine/dialogs.h"
+#include "engine/menu_tables.h"
 
 page_engine_calls page_engine;
 

@@ -1,4 +1,4 @@
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 
 #include <strings.h>
 
@@ -11,8 +11,8 @@
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
-#include "entry/choice_fields.h"
-#include "entry/entry_state.h"
+#include "engine/choice_fields.h"
+#include "engine/entry_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "entry/text_layout.h"
+#include "engine/text_layout.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,6 +14,14 @@ bool build_report_path();
 constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
 void tell_read_only();
 
+// Saving the addenda with the report; the addendum writer fills it in at
+// start-up (a null entry saves no addenda).
+struct dialog_calls {
+    // 0 when written; else the file's host path and the system's error number.
+    int (*save_addenda)(std::string& path, int& error) = nullptr;
+};
+extern dialog_calls dialog_steps;
+
 // The place in the form that a save writes into the report header.
 void note_place();
 // One save of report and addenda without the Abort/Retry prompt (F2, the exit
@@ -29,11 +37,6 @@ int save_report_with_retry(int release, const std::string& backup = {});
 void tell_if_unwritable(const std::string& host);
 // Two lines on rows 22 and 23 before the first page, then Enter.
 void tell_before_first_page(const std::string& first, const std::string& second);
-// A damaged or cut addenda file, and where its untouched copy is.
-void tell_addenda_notice();
-// The save of F3 on a page, with the backup the settings ask for; once it has
-// succeeded the program leaves without saving again. 0 when written.
-int save_for_leaving();
 
 // "Exit Without Saving? (Y/N)": 1 leave (Y, or F3 after a save that
 // succeeded), 0 stay.

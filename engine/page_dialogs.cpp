@@ -1,15 +1,15 @@
-#include "entry/page_dialogs.h"
+#include "engine/page_dialogs.h"
 
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/help.h"
 #include "common/keyboard.h"
 #include "common/report_file.h"
-#include "entry/dialogs.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
+#include "engine/dialogs.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
 
 namespace {
 

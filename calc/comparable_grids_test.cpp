@@ -1,4 +1,4 @@
-#include "entry/comparable_grids.h"
+#include "calc/comparable_grids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "calc/calc_test_fixture.h"
 #include "calc/sales_adjustments.h"
 #include "common/keyboard.h"
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 #include "platform/video.h"
 
 namespace {

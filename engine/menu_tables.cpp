@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "entry/menus.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+
+menu_calls menu_steps;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and hands each to the page engine, following the key each page was left with.
 #pragma once
 #include "common/form.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 
 // The page engine's entry points. The page driver calls them through this
 // table (use_page_engine binds the engine; tests put fakes here).

@@ -1,4 +1,4 @@
-#include "addenda/documents_file.h"
+#include "common/documents_file.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,15 +1,14 @@
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 
 #include <cstring>
 
-#include "calc/pending_hooks.h"
 #include "common/form/form_pages.h"
 #include "common/keyboard.h"
 #include "common/memory.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
 
 namespace {
 
@@ -61,7 +60,14 @@ int grid_column_of_row(int row) {
     return at < all.size() ? all[at].grid_column : 0;
 }
 
+template <typename Row>
+std::span<const Row> form_rows(std::span<const Row> (*rows)()) {
+    return rows ? rows() : std::span<const Row>{};
+}
+
 }  // namespace
+
+hook_sources form_hooks;
 
 int dispatch_field_exit(std::span<const hook_row> rows, int next_field, int key) {
     const position p = here();
@@ -88,13 +94,13 @@ void bind_hook_tables(std::span<const hook_row> exit_rows, std::span<const hook_
 }
 
 int run_field_exit_hooks(int next_field, int key) {
-    return dispatch_field_exit(bound.exit_rows.empty() ? field_exit_hooks() : bound.exit_rows, next_field, key);
+    return dispatch_field_exit(bound.exit_rows.empty() ? form_rows(form_hooks.field_exit_rows) : bound.exit_rows, next_field, key);
 }
 int run_field_entry_hooks(int field, int key) {
-    return dispatch_field_entry(bound.entry_rows.empty() ? field_entry_hooks() : bound.entry_rows, field, key);
+    return dispatch_field_entry(bound.entry_rows.empty() ? form_rows(form_hooks.field_entry_rows) : bound.entry_rows, field, key);
 }
 void run_page_hooks(int page, int section) {
-    dispatch_page(bound.page_rows.empty() ? page_hooks() : bound.page_rows, page, section);
+    dispatch_page(bound.page_rows.empty() ? form_rows(form_hooks.page_rows) : bound.page_rows, page, section);
 }
 
 bool field_unchanged(const char* text, int key) {
@@ -111,5 +117,5 @@ void step_grid_page(int key) {
     else if (key == key::pgdn) ++row;
     if (row < 0 || row >= count_pages()) return;
     if (grid_column_of_row(row) == 0) return;
-    move_in_grid(-1, key);
+    if (form_hooks.move_in_grid) form_hooks.move_in_grid(-1, key);
 }

@@ -1,4 +1,4 @@
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,21 +6,20 @@
 #include <string>
 #include <strings.h>
 
-#include "addenda/line_store.h"
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
-#include "entry/choice_fields.h"
-#include "entry/dialogs.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/page_dialogs.h"
-#include "entry/page_driver.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/choice_fields.h"
+#include "engine/dialogs.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_dialogs.h"
+#include "engine/page_driver.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 #include "platform/video.h"
 
 page_engine_state page_state;
@@ -87,10 +86,7 @@ void blank_status_prompts() {
 }
 
 const char* status_text(const field_item& f) {
-    for (int s = 0; s < addendum_section_count; ++s) {
-        const char* id = addenda_table[static_cast<size_t>(s)].field_id;
-        if (id && entry.field_id == id) return "ADDEND ";
-    }
+    if (page_steps.addendum_field && page_steps.addendum_field(entry.field_id)) return "ADDEND ";
     switch (static_cast<int>(f.kind())) {
         case 0: return " TEXT  ";
         case 5: return "NUMBER ";

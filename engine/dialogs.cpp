@@ -1,4 +1,4 @@
-#include "entry/dialogs.h"
+#include "engine/dialogs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "addenda/addenda_file.h"
 #include "common/console.h"
 #include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/report_file.h"
-#include "entry/entry_state.h"
-#include "entry/shell.h"
-#include "entry/text_editor.h"
+#include "engine/entry_state.h"
+#include "engine/text_editor.h"
 #include "platform/dos.h"
+
+dialog_calls dialog_steps;
 
 bool build_report_path() {
     char path[80];
@@ -66,11 +66,13 @@ bool refused_read_only() {
 
 // The addenda after the report: with prompt, Abort/Retry as for the report.
 bool addenda_saved(bool prompt) {
+    if (!dialog_steps.save_addenda) return true;
     for (;;) {
-        if (save_addenda() == 0) return true;
-        const std::string& path = addenda_files.save_path;
+        std::string path;
+        int error = 0;
+        if (dialog_steps.save_addenda(path, error) == 0) return true;
         if (!prompt || !retry_prompt(std::string(host_file::name_of(path)),
-                                     failure_reason(addenda_files.save_error, host_file::directory_of(path))))
+                                     failure_reason(error, host_file::directory_of(path))))
             return false;
     }
 }
@@ -137,24 +139,6 @@ void tell_if_unwritable(const std::string& host) {
     if (::access(dir.c_str(), W_OK | X_OK) == 0) return;
     const std::string why = failure_reason(errno, dir);
     tell_before_first_page("Report " + entry.report_path + " cannot be saved:", why);
-}
-
-void tell_addenda_notice() {
-    if (addenda_files.load_notice.empty()) return;
-    const std::string& kept = addenda_files.kept_copy;
-    tell_before_first_page(addenda_files.load_notice,
-                           kept.empty() ? "The file is moved aside, untouched, when the report is saved."
-                                        : "The untouched file is kept beside it as " +
-                                              std::string(host_file::name_of(kept)));
-}
-
-int save_for_leaving() {
-    const std::string host = report_host_path();
-    struct stat st {};
-    const bool exists = !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const int r = save_report_with_retry(0, keep_backup() && exists ? backup_name(host) : std::string());
-    if (r == save_ok) entry.leaving_saved = true;
-    return r;
 }
 
 namespace {

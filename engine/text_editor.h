@@ -1,5 +1,5 @@
 // The one key loop that edits every typed text of the form entry program, over
-// the text field laid out in entry/text_layout.h: fields of a page, dialog
+// the text field laid out in engine/text_layout.h: fields of a page, dialog
 // answers and prompts, and (in line mode) the lines of an addendum section.
 // A key that belongs to the caller is pushed back and the loop returns.
 #pragma once
@@ -7,7 +7,7 @@
 
 #include "common/keyboard.h"
 #include "common/loader_block.h"
-#include "entry/text_layout.h"
+#include "engine/text_layout.h"
 
 // Longest text the buffer takes (the NUL and one spare byte make 1000).
 constexpr int text_limit = 998;

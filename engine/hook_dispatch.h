@@ -5,7 +5,7 @@
 #pragma once
 #include <span>
 
-#include "calc/hook_tables.h"
+#include "engine/hook_rows.h"
 
 // Pseudo keys handed to hooks in place of a key.
 namespace hook_key {
@@ -14,6 +14,16 @@ constexpr int none = 0;             // no key (fields filled by a document)
 constexpr int recalculate = -3;     // recalculate regardless of change
 constexpr int all_dimensions = -4;  // recalculate every dimension line
 }  // namespace hook_key
+
+// The form's own tables and the grid step, which the form's rules fill in
+// before the first walk; a null entry stands for an empty table (or no step).
+struct hook_sources {
+    std::span<const hook_row> (*field_exit_rows)() = nullptr;
+    std::span<const hook_row> (*field_entry_rows)() = nullptr;
+    std::span<const page_hook_row> (*page_rows)() = nullptr;
+    int (*move_in_grid)(int next_field, int key) = nullptr;
+};
+extern hook_sources form_hooks;
 
 // The tables the three run_ functions walk: the form's own unless a test
 // binds small ones (an empty span binds the form's table again).

@@ -1,4 +1,4 @@
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "calc/hook_tables.h"
 #include "common/memory.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "entry/text_editor.h"
+#include "engine/text_editor.h"
 
 #include <algorithm>
 #include <array>

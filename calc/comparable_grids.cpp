@@ -1,21 +1,21 @@
-#include "entry/comparable_grids.h"
+#include "calc/comparable_grids.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "calc/field_values.h"
-#include "calc/hook_dispatch.h"
+#include "engine/field_values.h"
+#include "engine/hook_dispatch.h"
 #include "calc/sales_adjustments.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
-#include "entry/entry_state.h"
-#include "entry/menus.h"
-#include "entry/page_driver.h"
-#include "entry/page_engine.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/menu_tables.h"
+#include "engine/page_driver.h"
+#include "engine/page_engine.h"
+#include "engine/text_layout.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "entry/choice_fields.h"
+#include "engine/choice_fields.h"
 
 #include <cstring>
 
 #include "common/console.h"
 #include "common/help.h"
 #include "common/keyboard.h"
-#include "entry/entry_state.h"
-#include "entry/text_editor.h"
-#include "entry/text_layout.h"
+#include "engine/entry_state.h"
+#include "engine/text_editor.h"
+#include "engine/text_layout.h"
 
 const std::array<char[choice_set_width], choice_set_rows> choice_sets = {{
     "YNyn",

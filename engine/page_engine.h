@@ -31,6 +31,8 @@ struct page_engine_steps {
     // The save of F3 confirmed on a page: 0 when written (null: the program
     // saves when it leaves).
     int (*leaving_save)() = nullptr;
+    // True when an addendum section belongs to the field (the status line says so).
+    bool (*addendum_field)(const std::string& field_id) = nullptr;
 };
 extern page_engine_steps page_steps;
 

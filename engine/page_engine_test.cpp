@@ -1,4 +1,4 @@
-#include "entry/page_engine.h"
+#include "engine/page_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/hook_dispatch.h"
+#include "engine/hook_dispatch.h"
 #include "common/loader_block.h"
 #include "common/field_number.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "entry/menus.h"
-#include "entry/page_dialogs.h"
-#include "entry/page_driver.h"
+#include "engine/page_dialogs.h"
+#include "engine/page_driver.h"
 #include "entry/shell.h"
 #include "tests/unit/text_field_fixture.h"
 

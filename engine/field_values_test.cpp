@@ -1,4 +1,4 @@
-#include "calc/field_values.h"
+#include "engine/field_values.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/loader_block.h"
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "tests/unit/text_field_fixture.h"
 
 namespace {

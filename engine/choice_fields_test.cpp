@@ -1,4 +1,4 @@
-#include "entry/choice_fields.h"
+#include "engine/choice_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/entry_state.h"
+#include "engine/entry_state.h"
 #include "tests/unit/text_field_fixture.h"
 
 namespace {
