@@ -80,15 +80,36 @@ unique_fd create_beside(const std::string& path, std::string& temp_path) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, ".%u-%u~", static_cast<unsigned>(::getpid()), ++counter);
         temp_path = path + suffix;
-        unique_fd fd = open_path(temp_path, O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd) {
-            hold_lock(fd.fd);
-            return fd;
-        }
+        unique_fd fd = create_locked(temp_path, O_WRONLY, 0600);
+        if (fd) return fd;
         if (errno != EEXIST) break;
     }
     temp_path.clear();
     return unique_fd();
+}
+
+unique_fd create_locked(const std::string& path, int flags, mode_t mode) {
+    static unsigned counter = 0;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return unique_fd();
+    }
+    // The passing name ends in neither "~" nor a lock file's name, so no
+    // clean-up ever takes it.
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%u-%u.new", static_cast<unsigned>(::getpid()), ++counter);
+    const std::string passing = path + suffix;
+    unique_fd fd = open_path(passing, flags | O_CREAT | O_EXCL, mode);
+    if (!fd) return fd;
+    hold_lock(fd.fd);
+    if (::rename(passing.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(passing.c_str());
+        errno = e;
+        return unique_fd();
+    }
+    return fd;
 }
 
 mode_t replacement_mode(const std::string& path) {
@@ -224,13 +245,12 @@ std::string make_private_dir(const std::string& parent) {
     // mkdtemp makes the directory exclusively, mode 0700.
     if (!::mkdtemp(buf.data())) return {};
     const std::string dir(buf.data());
-    unique_fd owner = open_path(joined(dir, owner_name), O_RDWR | O_CREAT | O_EXCL, 0600);
+    // Where the file system cannot lock, the folder is never taken for a dead one.
+    unique_fd owner = create_locked(joined(dir, owner_name), O_RDWR, 0600);
     if (!owner) {
         ::rmdir(dir.c_str());
         return {};
     }
-    // Where the file system cannot lock, the folder is never taken for a dead one.
-    hold_lock(owner.fd);
     owners[dir] = owner.fd;
     owner.fd = -1;
     return dir;

@@ -35,6 +35,11 @@ unique_fd open_path(const std::string& path, int flags, mode_t mode = 0600);
 // The file is locked for as long as its descriptor, or a duplicate of it, is
 // open, so that it is known for a work file of a live program.
 unique_fd create_beside(const std::string& path, std::string& temp_path);
+// Create path exclusively (flags: the access mode) with its lock already held:
+// the file is made and locked under a passing name and only then renamed to
+// path, so that a clean-up never finds it unlocked and takes it for a dead
+// program's.
+unique_fd create_locked(const std::string& path, int flags, mode_t mode = 0600);
 
 // Lock an open file for as long as its open file description lives (between
 // processes and, on a network folder, between machines); false when the file

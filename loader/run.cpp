@@ -82,10 +82,11 @@ std::string create_run_folder(run_folder& rf) {
     if (!::mkdtemp(buf.data())) return "cannot create a run folder in " + base + ": " + std::strerror(errno);
     rf.dir = buf.data();
     rf.block_path = rf.dir + "/block";
-    int fd = ::open(rf.block_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return "cannot create the block file: " + std::string(std::strerror(errno));
+    host_file::unique_fd made = host_file::create_locked(rf.block_path, O_RDWR, 0600);
+    if (!made) return "cannot create the block file: " + std::string(std::strerror(errno));
+    const int fd = made.fd;
+    made.fd = -1;
     rf.lock_fd = fd;
-    host_file::hold_lock(fd);
     // A file size limit makes the sizing fail (not a signal).
     if (::ftruncate(fd, static_cast<off_t>(lb::block_size)) != 0)
         return "cannot create the block file " + rf.block_path + ": " + std::strerror(errno);
