@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/office_file.h"
 #include "tests/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -89,4 +90,19 @@ TEST(HostFile, ACleanUpAtTheSameTimeNeverRemovesALiveFolder) {
     ::kill(cleaner, SIGKILL);
     ::waitpid(cleaner, nullptr, 0);
     EXPECT_EQ(lost, 0);
+}
+
+// A file of the office being replaced (written beside it under the same kind
+// of name) is not a dead program's copy while it is written.
+TEST(HostFile, AReplacementBeingWrittenIsLeftByTheCleanUp) {
+    temp_folder t("host-file-replace");
+    ASSERT_FALSE(t.path.empty());
+    const std::string file = (t.path / "SMITH.XYS").string();
+    office_file::replacement r;
+    ASSERT_TRUE(r.begin(file));
+    ASSERT_GE(std::fputs("values", r.file), 0);
+    host_file::remove_dead_work_files(t.path.string());
+    ASSERT_TRUE(fs::exists(r.temp));
+    EXPECT_TRUE(r.commit());
+    EXPECT_TRUE(fs::exists(file));
 }

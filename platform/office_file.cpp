@@ -88,6 +88,12 @@ bool replacement::begin(const std::string& target) {
         temp.clear();
         return false;
     }
+    // Locked while it is written, so that a clean-up of dead programs' copies
+    // (the same "<name>.<pid>-<n>~" form) leaves it.
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &fl);
     ::fchmod(fd, mode);
     file = ::fdopen(fd, "wb");
     if (!file) {
