@@ -173,7 +173,7 @@ std::vector<std::string> check_chain(const bench_office& b, const char* bin, std
 // Each page change shows another page; each baseline key stays on the page.
 void check_page_keys(const bench_office& b, const std::string& change, const std::string& stay_down,
                      const std::string& stay_up, const std::string& leave) {
-    std::string changes = "A A dump", stays = "A A dump";
+    std::string changes = "A dump", stays = "A dump";
     for (int i = 0; i < page_changes; ++i) {
         changes += " " + change + " dump";
         stays += " " + (i % 2 ? stay_up : stay_down) + " dump";
@@ -251,14 +251,14 @@ int main() {
     std::printf("key script and position file: %s (%s)\n", b.quick.c_str(),
                 memory_fs ? "memory file system, off the disk" : "no memory file system: on the disk");
 
-    // The chains. From the form chooser, A and A reach page AA-1; Esc Y
+    // The chains. The report opens in menu A's main menu, where A reaches page AA-1; Esc Y
     // leaves without saving, F3 y saves and leaves; in the fields Down and Up
     // move between fields; Alt-P in menu A starts the print program, where
     // Enter prints the complete report and F3 y goes back.
-    const std::vector<std::string> open_keys = {"A A Esc Y", "F3"}, stand_in_keys = {"F3"},
-        in_fields = {"A A Down Esc Y", "F3"}, save_keys = {"A A F3 y", "F3"},
-        menu_keys = {"A Alt-P", "F3 y", "Esc Y", "F3"}, print_keys = {"A Alt-P", "Enter F3 y", "Esc Y", "F3"};
-    std::string pgdn = "A A PgDn*" + std::to_string(page_changes) + " Down Esc Y", stay = "A A";
+    const std::vector<std::string> open_keys = {"A Esc Y", "F3"}, stand_in_keys = {"F3"},
+        in_fields = {"A Down Esc Y", "F3"}, save_keys = {"A F3 y", "F3"},
+        menu_keys = {"Alt-P", "F3 y", "Esc Y", "F3"}, print_keys = {"Alt-P", "Enter F3 y", "Esc Y", "F3"};
+    std::string pgdn = "A PgDn*" + std::to_string(page_changes) + " Down Esc Y", stay = "A";
     for (int i = 0; i < page_changes / 2; ++i) stay += " Down Up";
     stay += " Down Esc Y";
 
