@@ -36,6 +36,20 @@ wait_program() {   # wait_program NAME: its pid once it runs
   [ -n "$pid" ] || fail "$1 never ran"
   echo "$pid"
 }
+# Every program of this test still running (an orphan of a killed loader, or
+# a chain it had begun) is killed, until none is left.
+kill_leftovers() {
+  local i name pid any
+  for i in $(seq 100); do
+    any=
+    for name in zunder selector rptentry rptprint; do
+      pid=$(program_pid "$name")
+      [ -n "$pid" ] && { any=1; kill -9 "$pid" 2>/dev/null; }
+    done
+    [ -z "$any" ] && return
+    sleep 0.02
+  done
+}
 work_files() { { ls "$data" | grep '~$'; ls "$temp" | grep '^rpt-'; ls "$S/run" | grep '^zunder\.'; } 2>/dev/null; }
 
 run first '"SMITH" Enter' '"OLD-1" Enter F2 F3 y' 'F3'
@@ -52,13 +66,8 @@ for round in $(seq 20); do
   [ $((round % 4)) -eq 0 ] && kill -9 "$zpid" 2>/dev/null
   wait "$zpid" 2>/dev/null
   # A program the killed loader had started next is killed too (it would go
-  # on alone, a live program with its files).
-  for i in $(seq 50); do
-    orphan=$(program_pid rptentry)
-    [ -z "$orphan" ] && break
-    kill -9 "$orphan" 2>/dev/null
-    sleep 0.02
-  done
+  # on alone, a live program with its files, and could start another chain).
+  kill_leftovers
 done
 [ "$killed" -ge 10 ] || fail "the form entry program ended before it could be killed ($killed kills)"
 echo "left by $killed kills before the next start: $(work_files | wc -l)"
@@ -74,6 +83,7 @@ live_files=$(ls "$temp" | grep '^rpt-' | grep -vxF "$before")
 run check '"JONES" Enter' 'F3 y' 'F3'
 for f in $live_files; do [ -d "$temp/$f" ] || fail "the swap folder $f of a running program was removed"; done
 kill -9 "$live"; wait "$zpid" 2>/dev/null
+kill_leftovers
 
 # One normal start and end: nothing of the dead programs is left.
 run check '"SMITH" Enter' 'dump F3 y' 'F3'
