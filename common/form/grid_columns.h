@@ -17,6 +17,8 @@
 
 #include "common/form/screens.h"
 
+namespace form_rows {
+
 constexpr int help_row = 23;
 
 constexpr int centred(const char* text) { return (80 - static_cast<int>(std::string_view(text).size())) / 2; }
@@ -373,3 +375,5 @@ constexpr page_frame sales_3_frame = {1, 0, 21, 78};
 // items 1-141 are the grid, 142-154 the totals
 #define SALES_3_FIELDS(T, N, C) \
     SALES_3_SUBJECT(T, N, C), SALES_3_COMP(16), SALES_3_COMP(37), SALES_3_COMP(58), SALES_TOTALS(19)
+
+}  // namespace form_rows

@@ -1,6 +1,8 @@
 // Screen 1 (AA-1): subject: file number, address, legal description, taxes, sale, rights appraised, borrower, lender/client, appraiser
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_01_frame = {1, 0, 23, 79};
 const bool screen_01_placeholder = false;
 

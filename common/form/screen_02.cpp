@@ -1,6 +1,8 @@
 // Screen 2 (AA-2): subject, second page: sale and financing data
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_02_frame = {1, 0, 23, 79};
 const bool screen_02_placeholder = false;
 

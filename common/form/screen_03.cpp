@@ -1,6 +1,8 @@
 // Screen 3 (AB-1): neighborhood: location, built-up, growth and trend choices
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_03_frame = {4, 0, 19, 79};
 const bool screen_03_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 4 (AB-2): neighborhood: housing ranges and land use, rating groups
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_04_frame = {3, 0, 22, 79};
 const bool screen_04_placeholder = false;
 

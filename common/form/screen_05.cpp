@@ -1,6 +1,8 @@
 // Screen 5 (AB-3): neighborhood boundaries and marketability texts
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_05_frame = {1, 0, 23, 79};
 const bool screen_05_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 7 (AC-2: comparison of listings to the subject)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_07_frame = {1, 0, 23, 79};
 const bool screen_07_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 8 (AD-1): neighborhood reconciliation
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_08_frame = {1, 0, 23, 79};
 const bool screen_08_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 9 (AE-1): site: dimensions, site area, zoning, utilities
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_09_frame = {1, 0, 20, 79};
 const bool screen_09_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 10 (AE-2): site, second page
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_10_frame = {1, 0, 23, 79};
 const bool screen_10_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 11 (AE-3): site comments
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_11_frame = {1, 0, 23, 79};
 const bool screen_11_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 12 (AF-1): description of improvements: general description
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_12_frame = {1, 0, 23, 79};
 const bool screen_12_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 13 (AF-3): improvements: unit breakdown table
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_13_frame = {1, 0, 23, 79};
 const bool screen_13_placeholder = false;
 

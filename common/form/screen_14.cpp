@@ -1,6 +1,8 @@
 // Screen 14 (AF-4): improvements: surfaces and equipment
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_14_frame = {4, 0, 23, 79};
 const bool screen_14_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 15 (AF-5): improvement analysis ratings
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_15_frame = {1, 0, 23, 79};
 const bool screen_15_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 16 (AF-6): comments on repairs and features
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_16_frame = {1, 0, 23, 79};
 const bool screen_16_placeholder = false;
 

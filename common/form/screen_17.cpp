@@ -1,6 +1,8 @@
 // Screen 17 (AG-1): depreciation comments
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_17_frame = {1, 0, 23, 79};
 const bool screen_17_placeholder = false;
 

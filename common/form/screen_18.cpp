@@ -1,6 +1,8 @@
 // Screen 18 (AG-2): environmental conditions
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_18_frame = {1, 0, 23, 79};
 const bool screen_18_placeholder = false;
 

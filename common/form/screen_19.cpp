@@ -1,6 +1,8 @@
 // Screen 19 (AH-1): cost approach
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_19_frame = {1, 0, 23, 79};
 const bool screen_19_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 20 (AH-2): floor plan choice and cost approach comments
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_20_frame = {1, 0, 23, 79};
 const bool screen_20_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 24 (AM-1): reconciliation of rental data
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_24_frame = {1, 0, 23, 79};
 const bool screen_24_placeholder = false;
 

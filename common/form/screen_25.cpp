@@ -1,6 +1,8 @@
 // Screen 25 (AM-2): reconciliation of rental data, continued
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_25_frame = {1, 0, 23, 79};
 const bool screen_25_placeholder = false;
 

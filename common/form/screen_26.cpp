@@ -1,6 +1,8 @@
 // Screen 26 (AO-1): rent schedule
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_26_frame = {2, 0, 23, 79};
 const bool screen_26_placeholder = false;
 

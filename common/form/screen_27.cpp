@@ -1,6 +1,8 @@
 // Screen 27 (AO-2): rent schedule comments
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_27_frame = {1, 0, 23, 79};
 const bool screen_27_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 31 (AT-1): sales comparison comments and indicated value
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_31_frame = {1, 0, 23, 79};
 const bool screen_31_placeholder = false;
 

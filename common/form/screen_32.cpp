@@ -1,6 +1,8 @@
 // Screen 32 (AT-2): analysis of agreements and prior sales
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_32_frame = {1, 0, 23, 79};
 const bool screen_32_placeholder = false;
 

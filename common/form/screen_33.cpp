@@ -1,6 +1,8 @@
 // Screen 33 (AU-1): income approach
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_33_frame = {1, 0, 23, 79};
 const bool screen_33_placeholder = false;
 

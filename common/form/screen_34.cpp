@@ -1,6 +1,8 @@
 // Screen 34 (AV-1): reconciliation: indicated values
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_34_frame = {1, 0, 23, 79};
 const bool screen_34_placeholder = false;
 

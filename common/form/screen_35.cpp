@@ -1,6 +1,8 @@
 // Screen 35 (AV-2): final reconciliation
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_35_frame = {1, 0, 23, 79};
 const bool screen_35_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 36 (AV-3): appraiser and certification
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_36_frame = {1, 0, 23, 79};
 const bool screen_36_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 38 (BA-2: comparison of listings 4 to 6)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_38_frame = {1, 0, 23, 79};
 const bool screen_38_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 39 (BA-3: comparison of listings 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_39_frame = {1, 0, 23, 79};
 const bool screen_39_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 43 (BE-1: reconciliation of rental data 4 to 6)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_43_frame = {1, 0, 23, 79};
 const bool screen_43_placeholder = false;
 

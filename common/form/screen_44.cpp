@@ -1,6 +1,8 @@
 // Screen 44 (BE-2: reconciliation of rental data 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_44_frame = {1, 0, 23, 79};
 const bool screen_44_placeholder = false;
 

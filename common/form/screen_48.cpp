@@ -1,6 +1,8 @@
 // Screen 48 (BI-1: comments on sales comparison 4 to 6)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_48_frame = {1, 0, 23, 79};
 const bool screen_48_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 49 (BI-2: comments on sales comparison 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_49_frame = {1, 0, 23, 79};
 const bool screen_49_placeholder = false;
 

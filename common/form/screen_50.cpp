@@ -1,6 +1,8 @@
 // Screen 50 (BI-3: comments on sales comparison 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_50_frame = {1, 0, 23, 79};
 const bool screen_50_placeholder = false;
 

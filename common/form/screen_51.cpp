@@ -1,6 +1,8 @@
 // Screen 51 (BI-4: comments on sales comparison 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_51_frame = {1, 0, 23, 79};
 const bool screen_51_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 52 (BI-5: comments on sales comparison 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_52_frame = {1, 0, 23, 79};
 const bool screen_52_placeholder = false;
 

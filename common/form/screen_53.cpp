@@ -1,6 +1,8 @@
 // Screen 53 (AF-2, BJ-1): dimension list
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_53_frame = {1, 0, 23, 79};
 const bool screen_53_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 54 (BK-1): invoice (26 shown fields and nine hidden 80-character lines)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_54_frame = {1, 0, 23, 79};
 const bool screen_54_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 55 (BL-1): letter of transmittal
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_55_frame = {1, 0, 23, 79};
 const bool screen_55_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 59 (BO-1): options (nine shown settings and sixteen hidden one-character items)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_59_frame = {1, 0, 23, 79};
 const bool screen_59_placeholder = false;
 

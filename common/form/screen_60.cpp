@@ -2,6 +2,8 @@
 // custom label file; until then hidden, 50 characters, without prompts.
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_60_frame = {1, 0, 23, 79};
 const bool screen_60_placeholder = false;
 
