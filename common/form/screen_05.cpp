@@ -14,7 +14,7 @@ label_item screen_05_labels[] = {
 
 field_item screen_05_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 5,  2, "Boundaries:", TXT, 0,  5, 16, 265, ENTRY, 0, 3),  // 1
-    F(13,  2, "Factors:",    TXT, 0, 13, 16, 480, ENTRY, 0, 11), // 2
+    F( 5,  2, "Boundaries:", TXT, 0,  5, 16, 265, ENTRY, 0, 3),  // AB-3-1
+    F(13,  2, "Factors:",    TXT, 0, 13, 16, 480, ENTRY, 0, 11), // AB-3-2
     END_FIELDS,
 };

@@ -14,6 +14,6 @@ label_item screen_07_labels[] = {
 
 field_item screen_07_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 7,  2, "Comments:", TXT, 0,  7, 15, 264, ENTRY, 0,  2), // 1
+    F( 7,  2, "Comments:", TXT, 0,  7, 15, 264, ENTRY, 0,  2), // AC-2-1
     END_FIELDS,
 };

@@ -13,6 +13,6 @@ label_item screen_17_labels[] = {
 
 field_item screen_17_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 5,  2, "Depreciation comments:", TXT, 0,  5, 51, 636, ENTRY, 0, 15), // 1
+    F( 5,  2, "Depreciation comments:", TXT, 0,  5, 51, 636, ENTRY, 0, 15), // AG-1-1
     END_FIELDS,
 };

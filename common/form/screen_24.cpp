@@ -14,6 +14,6 @@ label_item screen_24_labels[] = {
 
 field_item screen_24_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 6,  2, "Comments:", TXT, 0,  6, 17, 672, ENTRY, 0, 20), // 1
+    F( 6,  2, "Comments:", TXT, 0,  6, 17, 672, ENTRY, 0, 20), // AM-1-1
     END_FIELDS,
 };

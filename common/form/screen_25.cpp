@@ -13,6 +13,6 @@ label_item screen_25_labels[] = {
 
 field_item screen_25_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 5,  2, "Comments:", TXT, 0,  5, 17, 576, ENTRY, 0, 12), // 1
+    F( 5,  2, "Comments:", TXT, 0,  5, 17, 576, ENTRY, 0, 12), // AM-2-1
     END_FIELDS,
 };

@@ -14,6 +14,6 @@ label_item screen_38_labels[] = {
 
 field_item screen_38_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 7,  2, "Comments:", TXT, 0,  7, 15, 648, ENTRY, 0, 17), // 1
+    F( 7,  2, "Comments:", TXT, 0,  7, 15, 648, ENTRY, 0, 17), // BA-2-1
     END_FIELDS,
 };

@@ -14,6 +14,6 @@ label_item screen_39_labels[] = {
 
 field_item screen_39_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // 1
+    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // BA-3-1
     END_FIELDS,
 };
