@@ -274,13 +274,13 @@ std::string subject_value(const grid_row& g, int item) {
     if (source < 0) return "";
     const int screen = g.menu == 0 ? g.screen : g.twin;
     make_resident({screen, g.screen});
-    return without_leading_blanks(screen_field(screen, source).value);
+    return without_leading_blanks(form_field(screen, source + 1).value);
 }
 
 void show_single(int field, const text_layout_row& layout) {
     reset_text_rows();
     SCREEN_CONVERT(layout);
-    INIT_TEXT(screen_field(shown_screen(), field).value);
+    INIT_TEXT(form_field(shown_screen(), field + 1).value);
 }
 
 // Every column item of the grid rows of the same kind as g (of menu `menu`)
@@ -294,7 +294,7 @@ void copy_column(const grid_row& g, int menu, int column, std::initializer_list<
             const std::string text = value(r, j);
             const int target = r.menu == g.menu ? r.screen : r.twin;
             make_resident({target});
-            field_item& f = screen_field(target, j);
+            field_item& f = form_field(target, j + 1);
             store_copy(f, text, number_kinds);
             if (target == shown) redisplay_field(f);
         }
@@ -309,17 +309,17 @@ void grid_copy_command(int field, const text_layout_row& layout) {
     const grid_row& g = grid_table[static_cast<size_t>(r)];
     if (field < g.bounds[0] || field >= g.bounds[4]) return;
     const int screen = g.screen;
-    const std::string text = without_leading_blanks(screen_field(screen, field).value);
+    const std::string text = without_leading_blanks(form_field(screen, field + 1).value);
     const bool in_comp = field >= g.bounds[1];
     const int column = grid_column_of(g, field);
     const auto digit = [](char c) { return c >= '1' && c <= '6' ? c - '0' : 0; };
 
     if (text.size() == 1 && text[0] != '=') {
-        if (screen_field(screen, field).kind() != kind_text) return;
+        if (form_field(screen, field + 1).kind() != kind_text) return;
         const int letter = std::toupper(static_cast<unsigned char>(text[0]));
         for (int a = 0; a < static_cast<int>(lb::abbreviation_rows); ++a) {
             if (abbreviation_key(a) != letter) continue;
-            store_copy(screen_field(screen, field), abbreviation_text(a), {});
+            store_copy(form_field(screen, field + 1), abbreviation_text(a), {});
             show_single(field, layout);
             break;
         }
@@ -328,7 +328,7 @@ void grid_copy_command(int field, const text_layout_row& layout) {
     } else if (text == "=") {
         const std::string value = subject_value(g, field);
         make_resident({screen});
-        store_copy(screen_field(screen, field), value, {kind_number, kind_adjustment});
+        store_copy(form_field(screen, field + 1), value, {kind_number, kind_adjustment});
         show_single(field, layout);
     } else if (text.size() == 2 && text[0] == '=' && digit(text[1])) {
         const int n = digit(text[1]);
@@ -336,8 +336,8 @@ void grid_copy_command(int field, const text_layout_row& layout) {
         const int source = (field - g.bounds[1]) % width + g.bounds[position_of_comp(n)];
         const int from = comp_screen(g, n);
         make_resident({from, screen});
-        const std::string value = screen_field(from, source).value ? screen_field(from, source).value : "";
-        store_copy(screen_field(screen, field), value, {kind_number, kind_adjustment});
+        const std::string value = form_field(from, source + 1).value ? form_field(from, source + 1).value : "";
+        store_copy(form_field(screen, field + 1), value, {kind_number, kind_adjustment});
         show_single(field, layout);
     } else if (text == "==") {
         copy_column(g, 0, column, {kind_number}, [](const grid_row& a, int j) { return subject_value(a, j); });
@@ -348,7 +348,7 @@ void grid_copy_command(int field, const text_layout_row& layout) {
             const int from = comp_screen(a, n);
             const int source = j - a.bounds[column - 1] + a.bounds[position_of_comp(n)];
             make_resident({from});
-            return without_leading_blanks(screen_field(from, source).value);
+            return without_leading_blanks(form_field(from, source + 1).value);
         });
         run_page_hooks(0, 0);
     }
@@ -402,8 +402,8 @@ void swap_comp_columns(int key) {
         const int other = comp_screen(r, n);
         make_resident({r.screen, other});
         for (int j = 0; j < r.bounds[4] - r.bounds[3]; ++j) {
-            field_item& a = screen_field(r.screen, r.bounds[c] + j);
-            field_item& b = screen_field(other, r.bounds[m] + j);
+            field_item& a = form_field(r.screen, r.bounds[c] + j + 1);
+            field_item& b = form_field(other, r.bounds[m] + j + 1);
             swap_values(a, b);
             if (r.screen == shown) redisplay_field(a);
             if (other == shown) redisplay_field(b);
@@ -424,7 +424,7 @@ void clear_comp_column() {
         if (r.kind != g->kind || r.menu != g->menu) continue;
         make_resident({r.screen});
         for (int j = r.bounds[column - 1]; j < r.bounds[column]; ++j) {
-            field_item& f = screen_field(r.screen, j);
+            field_item& f = form_field(r.screen, j + 1);
             if (f.kind() == kind_computed) set_field_number(f, 0);
             else set_field_text(f, "");
         }

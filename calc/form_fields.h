@@ -1,6 +1,6 @@
-// Small helpers the form's calculations share: a field of a screen by the
-// numbers the user sees, the text of before-editing copy 0, and the screens a
-// calculation makes resident.
+// Small helpers the form's calculations share: the text of before-editing
+// copy 0, and the screens a calculation makes resident. A field by screen and
+// item is form_field (common/form.h).
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -9,9 +9,6 @@
 #include "common/form.h"
 #include "common/memory.h"
 #include "engine/page_engine.h"
-
-// Item n (from 1) of screen s (from 1). The screen must be resident for its value.
-inline field_item& form_field(int screen, int item) { return load_table[screen - 1].fields[item - 1]; }
 
 // The value text of a field, "" while its screen is not resident.
 inline const char* field_text(const field_item& f) { return f.value ? f.value : ""; }

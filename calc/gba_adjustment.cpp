@@ -26,7 +26,7 @@ void clear_preview() { put_text(preview_row, preview_col, std::string(28, ' ').c
 
 double step_setting() {
     make_resident({options_screen});
-    return get_field_number(screen_field(options_screen, rounding_item));
+    return get_field_number(form_field(options_screen, rounding_item + 1));
 }
 
 }  // namespace
@@ -43,9 +43,9 @@ int gba_difference_adjustment(int next_field, int key) {
     if (key == hook_key::recalculate) {
         const int field = next_field;
         if (field < 1 || field >= p->bounds[4]) return next_field;
-        const field_item& comp = screen_field(p->screen, field - 1);
+        const field_item& comp = form_field(p->screen, field);
         const double difference =
-            get_field_number(screen_field(p->screen, sales_item::subject_gba)) - get_field_number(comp);
+            get_field_number(form_field(p->screen, sales_item::subject_gba + 1)) - get_field_number(comp);
         char text[64];
         number_style.sign_given = true;
         format_field_number(difference, text, comp.length + 1, 0, 0);
@@ -54,14 +54,14 @@ int gba_difference_adjustment(int next_field, int key) {
     }
     const int field = entry.current_field;
     if (field < 1 || field >= p->bounds[4]) return next_field;
-    field_item& f = screen_field(p->screen, field);
+    field_item& f = form_field(p->screen, field + 1);
     const char* text = f.value ? f.value : "";
     bool done = false;
     if (*text == 'x' || *text == 'X' || *text == '*') {
         const double rate = parse_field_number(text + 1, f.length - 1);
         if (rate != 0 && number_style.all_valid) {
-            const double difference = get_field_number(screen_field(p->screen, sales_item::subject_gba)) -
-                                      get_field_number(screen_field(p->screen, field - 1));
+            const double difference = get_field_number(form_field(p->screen, sales_item::subject_gba + 1)) -
+                                      get_field_number(form_field(p->screen, field));
             const double amount = gba_amount(difference, rate, step_setting());
             restore_current_page();
             set_adjustment_amount(f, amount);
@@ -88,14 +88,14 @@ int auto_gba_adjustment(int next_field, int key) {
     const int column = direct ? entry.grid_column : sales_column_of(*grid, entry.current_field);
     if (column < 2 || column > 4) return next_field;
     const int item = gba_item(column);
-    if (!direct && (entry.current_field != item || field_unchanged(screen_field(grid->screen, item).value, key)))
+    if (!direct && (entry.current_field != item || field_unchanged(form_field(grid->screen, item + 1).value, key)))
         return next_field;
     make_resident({grid->screen, 29, options_screen});
-    const field_item& gba = screen_field(grid->screen, item);
-    const double rate = get_field_number(screen_field(options_screen, factor_item));
+    const field_item& gba = form_field(grid->screen, item + 1);
+    const double rate = get_field_number(form_field(options_screen, factor_item + 1));
     if (gba.value && *gba.value && rate != 0) {
-        const double difference = get_field_number(screen_field(29, sales_item::subject_gba)) - get_field_number(gba);
-        field_item& adjustment = screen_field(grid->screen, item + 1);
+        const double difference = get_field_number(form_field(29, sales_item::subject_gba + 1)) - get_field_number(gba);
+        field_item& adjustment = form_field(grid->screen, item + 2);
         set_adjustment_amount(adjustment, gba_amount(difference, rate, step_setting()));
         if (shown_screen() == grid->screen) redisplay_field(adjustment);
         const int saved = entry.grid_column;
@@ -111,7 +111,7 @@ int recalc_all_gba_adjustments(int next_field, int key) {
     if (key != hook_key::recalculate) {
         const sales_grid_page* p = shown_sales_page();
         if (!p || p->screen != 29 || entry.current_field != sales_item::subject_gba ||
-            field_unchanged(screen_field(29, sales_item::subject_gba).value, key))
+            field_unchanged(form_field(29, sales_item::subject_gba + 1).value, key))
             return next_field;
     }
     const int saved = entry.grid_column;
@@ -140,7 +140,7 @@ bool ratio_column(int key, const sales_grid_page*& p1, int& column) {
     const sales_grid_page* p = shown_sales_page();
     if (!p) return false;
     column = sales_column_of(*p, entry.current_field);
-    if (column == 0 || field_unchanged(screen_field(p->screen, entry.current_field).value, key)) return false;
+    if (column == 0 || field_unchanged(form_field(p->screen, entry.current_field + 1).value, key)) return false;
     p1 = sales_page(p->menu, 0);
     return true;
 }
@@ -153,16 +153,16 @@ int compute_ratio(int next_field, int key, ratio which) {
     const sales_grid_page& p3 = *sales_page(p1->menu, 2);
     make_resident({p1->screen, p2.screen, p3.screen});
     const int price_item = sales_item::price(column);
-    const double price = get_field_number(screen_field(p1->screen, price_item));
+    const double price = get_field_number(form_field(p1->screen, price_item + 1));
     double divisor = 0;
     int target = price_item;
     switch (which) {
         case ratio::per_gba:
-            divisor = get_field_number(screen_field(p2.screen, gba_item(column)));
+            divisor = get_field_number(form_field(p2.screen, gba_item(column) + 1));
             target += 1;
             break;
         case ratio::rent_multiplier:
-            divisor = get_field_number(screen_field(p1->screen, price_item + 2));
+            divisor = get_field_number(form_field(p1->screen, price_item + 3));
             target += 3;
             break;
         case ratio::per_unit:
@@ -170,16 +170,16 @@ int compute_ratio(int next_field, int key, ratio which) {
             // The subject's unit lines have five fields, a comparable's six.
             const int first = p3.bounds[column - 1], step = column == 1 ? 5 : 6;
             for (int k = 0; k < 4; ++k) {
-                const double units = get_field_number(screen_field(p3.screen, first + step * k));
+                const double units = get_field_number(form_field(p3.screen, first + step * k + 1));
                 divisor += which == ratio::per_unit
                                ? units
-                               : units * get_field_number(screen_field(p3.screen, first + step * k + 1));
+                               : units * get_field_number(form_field(p3.screen, first + step * k + 2));
             }
             target += which == ratio::per_unit ? 4 : 5;
             break;
         }
     }
-    field_item& f = screen_field(p1->screen, target);
+    field_item& f = form_field(p1->screen, target + 1);
     set_field_number(f, divisor == 0 ? 0 : price / divisor);
     if (shown_screen() == p1->screen) redisplay_field(f);
     restore_current_page();

@@ -161,7 +161,7 @@ TEST_F(Gba, RatiosOfAComparableFollowItsPrice) {
     EXPECT_EQ(get(28, 18), " 150.00");
     EXPECT_EQ(get(28, 19), "     40000");
     EXPECT_EQ(get(28, 20), "      8571");
-    const field_item& f = screen_field(28, 15);
+    const field_item& f = form_field(28, 16);
     EXPECT_EQ(screen_text(f.value_row, f.value_col, 8), "  120.00");
     // a unit line of page 3 changes the ratios of units and rooms
     show('A', 'Q', 3);

@@ -34,7 +34,7 @@ bool in_area_list(int f) {
     return f < line_size * lines && (at_offset(f, units_at) || at_offset(f, per_unit_at) || at_offset(f, total_at));
 }
 
-field_item& room(int item) { return screen_field(rooms_screen, item); }
+field_item& room(int item) { return form_field(rooms_screen, item + 1); }
 double number(int item) { return get_field_number(room(item)); }
 double line_number(int k, int offset) { return number(line_size * k + offset); }
 const char* text_of(const field_item& f) { return f.value ? f.value : ""; }
@@ -148,21 +148,21 @@ int recalc_room_list(int next_field, int key) {
     const double rooms_value = number(rooms_total), bedrooms_value = number(bedrooms_total);
     const std::string baths_text = skip_blanks(text_of(room(baths_total)));
     make_resident({rooms_screen, listings_screen});
-    if (units_field) set_field_number(screen_field(listings_screen, 5), units);
-    if (rooms || f == rooms_total) set_field_number(screen_field(listings_screen, 6), rooms_value);
-    if (bedrooms || f == bedrooms_total) set_field_number(screen_field(listings_screen, 7), bedrooms_value);
-    if (baths || f == baths_total) set_field_text(screen_field(listings_screen, 8), baths_text.c_str());
+    if (units_field) set_field_number(form_field(listings_screen, 6), units);
+    if (rooms || f == rooms_total) set_field_number(form_field(listings_screen, 7), rooms_value);
+    if (bedrooms || f == bedrooms_total) set_field_number(form_field(listings_screen, 8), bedrooms_value);
+    if (baths || f == baths_total) set_field_text(form_field(listings_screen, 9), baths_text.c_str());
     if (gba || f == gba_total) {
         char text[64];
         std::snprintf(text, sizeof text, "%0.0lf Sq.Ft.", gba_value);
-        set_field_text(screen_field(listings_screen, 3), text);
+        set_field_text(form_field(listings_screen, 4), text);
         make_resident({sales_2_screen});
-        set_field_number(screen_field(sales_2_screen, sales_item::subject_gba), gba_value);
+        set_field_number(form_field(sales_2_screen, sales_item::subject_gba + 1), gba_value);
         price_per_gba(0, hook_key::recalculate);
         recalc_all_gba_adjustments(0, hook_key::recalculate);
         entry.grid_column = 0;
         make_resident({cost_screen});
-        field_item& gla = screen_field(cost_screen, 0);
+        field_item& gla = form_field(cost_screen, 1);
         const std::string previous = gla.value && *gla.value ? gla_text(old_gba) : std::string();
         if (carry_forward_value(gla, gla_text(gba_value).c_str(), previous.c_str(), "AH-1-1", "*** Cost Approach ***",
                                 gla.prompt))
@@ -179,8 +179,8 @@ int copy_unit_line(int next_field, int key) {
     make_resident({rooms_screen, rentals_screen, sales_3_screen});
     double rooms = 0;
     for (int o = first_room_at; o <= bedrooms_at; ++o) rooms += line_number(k, o);
-    auto rental = [&](int offset) -> field_item& { return screen_field(rentals_screen, 4 * k + 9 + offset); };
-    auto sales = [&](int offset) -> field_item& { return screen_field(sales_3_screen, 5 * k + offset); };
+    auto rental = [&](int offset) -> field_item& { return form_field(rentals_screen, 4 * k + 9 + offset + 1); };
+    auto sales = [&](int offset) -> field_item& { return form_field(sales_3_screen, 5 * k + offset + 1); };
     set_field_number(sales(0), line_number(k, units_at));
     set_field_number(rental(0), rooms);
     set_field_number(sales(1), rooms);

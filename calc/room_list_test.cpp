@@ -54,7 +54,7 @@ TEST_F(RoomList, UnitsOfALineRecomputeEveryTotalAndCarryThem) {
     EXPECT_EQ(get(13, 59), "  3.5+");
     EXPECT_EQ(get(13, at(1, 14)), "   1800");
     EXPECT_EQ(get(13, 60), "  2500");
-    const field_item& gba = screen_field(13, 59);
+    const field_item& gba = form_field(13, 60);
     EXPECT_EQ(screen_text(gba.value_row, gba.value_col, 6), "  2500");
     // the comparable listings' subject column
     EXPECT_EQ(get(6, 6), " 3");

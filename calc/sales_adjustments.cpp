@@ -62,8 +62,6 @@ int sales_column_of(const sales_grid_page& p, int item) {
     return 0;
 }
 
-field_item& screen_field(int screen, int item) { return form_field(screen, item + 1); }
-
 void make_resident(std::initializer_list<int> screens) {
     std::vector<uint8_t> list;
     for (int s : screens) list.push_back(static_cast<uint8_t>(s));
@@ -114,7 +112,7 @@ void draw_in(int row, int col, const field_item& f, int colour) {
 // Page 3's subject price box drawn on page 1, one row below its page-3 place.
 void draw_price_box_on_page_1() {
     make_resident({30});
-    const field_item& box = screen_field(30, sales_item::price_box_3);
+    const field_item& box = form_field(30, sales_item::price_box_3 + 1);
     draw_in(box.value_row + 1, box.value_col, box, colour_total);
 }
 
@@ -125,7 +123,7 @@ void recalculate_column(const sales_grid_page& grid, int c, int bell_field) {
     const sales_grid_page* shown = shown_sales_page();
     const bool on_this_grid = shown && shown->menu == grid.menu;
     make_resident({p1.screen});
-    const double price = get_field_number(screen_field(p1.screen, sales_item::price(c)));
+    const double price = get_field_number(form_field(p1.screen, sales_item::price(c) + 1));
     const double single = price * single_limit() / 100;
     double net = 0, gross = 0;
     for (int page = 1; page <= 2; ++page) {
@@ -133,7 +131,7 @@ void recalculate_column(const sales_grid_page& grid, int c, int bell_field) {
         make_resident({p.screen});
         const bool shown_page = on_this_grid && shown->page == page;
         for (int i = p.bounds[c - 1]; i < p.bounds[c]; ++i) {
-            field_item& f = screen_field(p.screen, i);
+            field_item& f = form_field(p.screen, i + 1);
             if (f.kind() != kind_adjustment) continue;
             double amount = 0, percent = 0;
             bool is_percent = false;
@@ -170,7 +168,7 @@ void recalculate_column(const sales_grid_page& grid, int c, int bell_field) {
         make_resident({p.screen});
         const int first = (page == 1 ? sales_item::totals_2 : sales_item::totals_3) + 4 * (c - 2);
         for (int k = 0; k < 4; ++k) {
-            field_item& f = screen_field(p.screen, first + k);
+            field_item& f = form_field(p.screen, first + k + 1);
             set_field_number(f, values[k]);
             if (!on_this_grid) continue;
             // Page 1 shows page 2's totals two rows lower.
@@ -184,8 +182,8 @@ void recalculate_column(const sales_grid_page& grid, int c, int bell_field) {
 // starts with the sign, the editor behind it.
 void prefill_sign(const sales_grid_page& p, int field, int next_field) {
     if (next_field != field + 1 || next_field >= p.bounds[4]) return;
-    field_item& left = screen_field(p.screen, field);
-    field_item& adjustment = screen_field(p.screen, next_field);
+    field_item& left = form_field(p.screen, field + 1);
+    field_item& adjustment = form_field(p.screen, next_field + 1);
     if (adjustment.kind() != kind_adjustment || !adjustment.value || *adjustment.value || !left.value) return;
     const char* sign = strcasecmp(left.value, "Superior") == 0 ? "-"
                        : strcasecmp(left.value, "Inferior") == 0 ? "+"
@@ -215,15 +213,15 @@ int recalc_sales_adjustments(int next_field, int key) {
         if (column >= 2 && field == sales_item::price(column)) {
             recalculate_column(*p, column, field);
         } else if (column == 1 && field == sales_item::subject_price) {
-            const double price = get_field_number(screen_field(p->screen, field));
+            const double price = get_field_number(form_field(p->screen, field + 1));
             make_resident({p->screen, 29, 30});
-            set_field_number(screen_field(29, sales_item::price_box_2), price);
-            set_field_number(screen_field(30, sales_item::price_box_3), price);
+            set_field_number(form_field(29, sales_item::price_box_2 + 1), price);
+            set_field_number(form_field(30, sales_item::price_box_3 + 1), price);
             draw_price_box_on_page_1();
         } else {
             return next_field;
         }
-    } else if (column >= 2 && screen_field(p->screen, field).kind() == kind_adjustment) {
+    } else if (column >= 2 && form_field(p->screen, field + 1).kind() == kind_adjustment) {
         recalculate_column(*p, column, field);
     } else {
         prefill_sign(*p, field, next_field);

@@ -44,8 +44,6 @@ constexpr int price(int column) { return column == 1 ? subject_price : 9 + 12 * 
 // Screen numbers of other pages the calculations read.
 constexpr int options_screen = 59;
 
-// A field of a screen (number from 1, item from 0); the screen must be resident.
-field_item& screen_field(int screen, int item);
 // Make the listed screens (numbers from 1) resident together.
 void make_resident(std::initializer_list<int> screens);
 // The current page's screens resident again (nothing without a page table).

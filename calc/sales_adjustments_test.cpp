@@ -95,7 +95,7 @@ TEST_F(SalesGrid, PriceZeroGivesZeroPercentagesAndMarksEveryAmount) {
     EXPECT_EQ(get(29, 71), "   0");
     EXPECT_EQ(get(29, 72), "   0");
     EXPECT_EQ(get(29, 73), " -15000");
-    const field_item& f = screen_field(29, 9);
+    const field_item& f = form_field(29, 10);
     EXPECT_EQ(video::at(f.value_row, f.value_col).attr, attr_of(9));
 }
 
@@ -121,7 +121,7 @@ TEST_F(SalesGrid, LimitMarksOnThePageShown) {
         video::reset();
         recalc(2);
         auto marked = [&](int item) {
-            const field_item& f = screen_field(30, item - 1);
+            const field_item& f = form_field(30, item);
             return video::at(f.value_row, f.value_col).attr == attr_of(9);
         };
         EXPECT_EQ(marked(144), c.gross_marked) << c.gross;
@@ -139,9 +139,9 @@ TEST_F(SalesGrid, PageOneShowsPageTwoTotalsTwoRowsLower) {
     video::reset();
     set(30, 142, "      250000");
     recalc(2);
-    const field_item& net = screen_field(29, 69);
+    const field_item& net = form_field(29, 70);
     EXPECT_EQ(screen_text(net.value_row + 2, net.value_col, 7), " -10000");
-    const field_item& price = screen_field(29, 72);
+    const field_item& price = form_field(29, 73);
     EXPECT_EQ(screen_text(price.value_row + 2, price.value_col, 7), "  90000");
     EXPECT_EQ(video::at(price.value_row + 2, price.value_col).attr, attr_of(8));
     EXPECT_EQ(screen_text(21, 2, 12), "      250000");   // page 3's subject price box
@@ -159,7 +159,7 @@ TEST_F(SalesGrid, LeavingAnAdjustmentOverTheLimitRings) {
     // a field back under the limit loses its mark
     set(28, 15, "200000");
     leave(30, 33, "-12000");
-    const field_item& f = screen_field(30, 32);
+    const field_item& f = form_field(30, 33);
     EXPECT_NE(video::at(f.value_row, f.value_col).attr, attr_of(9));
 }
 

@@ -89,6 +89,10 @@ constexpr int value_count = 1934;
 extern screen_entry load_table[screen_count + 1];
 extern const uint8_t needed_list[1];   // the one empty list every screen points at
 
+// Item n of screen s, both counted from 1 as the user sees them (AH-1-36 is
+// form_field(19, 36)). The screen must be resident for its value.
+inline field_item& form_field(int screen, int item) { return load_table[screen - 1].fields[item - 1]; }
+
 // One row of the form-wide layout table of wrapped text fields. Row 0 is a
 // scratch row that one-row fields and prompts fill in before they are laid out.
 struct text_layout_row {

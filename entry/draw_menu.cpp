@@ -61,10 +61,8 @@ std::string with_backslash(std::string d) {
     return d;
 }
 
-field_item& field_of(uint8_t screen, int item) { return load_table[screen - 1].fields[item]; }
-
 const char* value_of(uint8_t screen, int item) {
-    const char* v = field_of(screen, item).value;
+    const char* v = form_field(screen, item + 1).value;
     return v ? v : "";
 }
 
@@ -391,12 +389,12 @@ int read_sketch_exchange() {
     int item = 0;
     for (const sketch_area& a : exchange_areas(read.lines)) {
         const char code[2] = {a.code, 0};
-        set_field_number(field_of(dimension_screen, item), a.length);
-        set_field_number(field_of(dimension_screen, item + 1), 1.0);
-        set_field_text(field_of(dimension_screen, item + 2), code);
+        set_field_number(form_field(dimension_screen, item + 1), a.length);
+        set_field_number(form_field(dimension_screen, item + 2), 1.0);
+        set_field_text(form_field(dimension_screen, item + 3), code);
         item += 3;
     }
-    for (int i = item; i < dimension_items; ++i) set_field_text(field_of(dimension_screen, i), "");
+    for (int i = item; i < dimension_items; ++i) set_field_text(form_field(dimension_screen, i + 1), "");
     // The list was replaced, so its totals are worked out again even when no
     // line was filled.
     recalc_dimensions(0, -4);

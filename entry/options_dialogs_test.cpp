@@ -50,8 +50,7 @@ int spy(int next, int key) {
 constexpr char site_area[] = "site_area", site_view[] = "site_view", site_dims[] = "site_dims", cost[] = "cost",
                age_life[] = "age_life", gba[] = "gba", income[] = "income";
 
-field_item& option(int item) { return load_table[58].fields[item - 1]; }
-field_item& field(int screen, int item) { return load_table[screen - 1].fields[item - 1]; }
+field_item& option(int item) { return form_field(59, item); }
 
 struct OptionDialogs : store_test::fixture {
     std::array<uint8_t, lb::block_size> block{};
@@ -135,8 +134,8 @@ TEST_F(OptionDialogs, AltOOpensTheDialogOfThePlace) {
 }
 
 TEST_F(OptionDialogs, SiteAcresRecalculatesEvenAfterEsc) {
-    set_field_text(field(9, 1), "100x200");
-    set_field_text(field(9, 2), "20000");
+    set_field_text(form_field(9, 1), "100x200");
+    set_field_text(form_field(9, 2), "20000");
     at(0, 'E', 0);
     type({key::esc});
     options_popup();
@@ -212,8 +211,8 @@ TEST_F(OptionDialogs, CostOptionsMenu) {
     const row rows[] = {{"X", "", 32}, {"", "X", 29}, {"", "", -1}};
     for (const row& r : rows) {
         calls.clear();
-        set_field_text(field(19, 24), r.first_box);
-        set_field_text(field(19, 25), r.second_box);
+        set_field_text(form_field(19, 24), r.first_box);
+        set_field_text(form_field(19, 25), r.second_box);
         set_field_text(option(7), "n");
         type({word_of('F'), key::enter});
         type_text("y");
@@ -268,16 +267,16 @@ TEST_F(OptionDialogs, GbaFactorRecomputesEveryComparable) {
 
 TEST_F(OptionDialogs, CarrySiteDimensionsRedrawsTheGridField) {
     at(0, 'P', 1);
-    set_field_text(field(9, 1), "60x120");
-    set_field_text(field(9, 2), "7200");
-    set_field_text(field(29, 3), "60x120");
+    set_field_text(form_field(9, 1), "60x120");
+    set_field_text(form_field(9, 2), "7200");
+    set_field_text(form_field(29, 3), "60x120");
     type({word_of('S'), key::enter});
     type_text("y");
     type({key::esc});
     options_popup();
     const std::vector<call> want{{site_dims, 0, -3, 0, "60x120"}, {site_view, 0, -3, 0, "7200"}};
     EXPECT_EQ(calls, want);
-    const field_item& shown = field(29, 3);
+    const field_item& shown = form_field(29, 3);
     EXPECT_EQ(screen_row(screen_chars(), shown.value_row).substr(shown.value_col, 6), "60x120");
     EXPECT_EQ(screen_row(keyboard.screens[2], 24).substr(74, 5), "CHECK");
 }

@@ -139,7 +139,7 @@ std::string joined(const char* format, std::initializer_list<std::string> parts)
 
 const field_item* field_of(int screen, int item) {
     if (screen < 1 || screen > screen_count || item < 1 || item > screen_item_count(screen)) return nullptr;
-    return &load_table[screen - 1].fields[item - 1];
+    return &form_field(screen, item);
 }
 
 double field_number(int screen, int item) {

@@ -49,7 +49,7 @@ struct ExportFiles : print_test::fixture {
     }
     void TearDown() override {
         for (int s = 1; s <= screen_count; ++s)
-            for (int i = 1; i <= screen_item_count(s); ++i) load_table[s - 1].fields[i - 1].value = nullptr;
+            for (int i = 1; i <= screen_item_count(s); ++i) form_field(s, i).value = nullptr;
         phooks = print_hooks{};
         fs::remove_all(dir);
         fixture::TearDown();
@@ -58,7 +58,7 @@ struct ExportFiles : print_test::fixture {
         auto& v = values[static_cast<size_t>(screen - 1)][static_cast<size_t>(item - 1)];
         v = text;
         v.reserve(1000);
-        load_table[screen - 1].fields[item - 1].value = v.data();
+        form_field(screen, item).value = v.data();
     }
     static std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);

@@ -135,7 +135,7 @@ struct Pictures : Keywords {
     }
     void set(int screen, int item, const char* text) {
         ASSERT_EQ(read_screen(screen - 1), 1);
-        fit_value(load_table[screen - 1].fields[item - 1], text);
+        fit_value(form_field(screen, item), text);
     }
 };
 

@@ -196,11 +196,11 @@ TEST_F(PrintedForm, EveryCharacterOfALongFieldIsPrinted) {
     for (const shape& sh : shapes) {
         fill([&](int s, int i) {
             if (!filled.count({s, i})) return std::string();
-            return words_of(load_table[s - 1].fields[i - 1].length, sh.word, sh.hyphen);
+            return words_of(form_field(s, i).length, sh.word, sh.hyphen);
         });
         for (const long_field& lf : fields) {
             ASSERT_TRUE(mappage(lf.page_no));
-            const std::string want = words_of(load_table[lf.screen - 1].fields[lf.item - 1].length, sh.word, sh.hyphen);
+            const std::string want = words_of(form_field(lf.screen, lf.item).length, sh.word, sh.hyphen);
             EXPECT_EQ(without_blanks(printed_text(lf)), without_blanks(want))
                 << sh.name << ": page " << lf.page_no << " screen " << lf.screen << " item " << lf.item;
         }
@@ -215,7 +215,7 @@ TEST_F(PrintedForm, FullLongComments) {
     for (const long_field& lf : long_fields()) filled.insert({lf.screen, lf.item});
     fill([&](int s, int i) {
         if (!filled.count({s, i})) return std::string();
-        const size_t n = load_table[s - 1].fields[i - 1].length;
+        const size_t n = form_field(s, i).length;
         std::string t;
         while (t.size() < n) t += prose;
         t.resize(n);

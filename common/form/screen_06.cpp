@@ -1,6 +1,8 @@
 // Screen 6 (AC-1): comparable listings, subject and comparables 1 to 3
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_06_frame = listings_frame;
 const bool screen_06_placeholder = false;
 

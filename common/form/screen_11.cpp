@@ -1,6 +1,8 @@
 // Screen 11 (AE-3): site comments
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_11_frame = {1, 0, 23, 79};
 const bool screen_11_placeholder = false;
 
@@ -11,6 +13,6 @@ label_item screen_11_labels[] = {
 
 field_item screen_11_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 6,  2, "Comments:", TXT, 0,  6, 16, 312, ENTRY, 0, 5), // 1
+    F( 6,  2, "Comments:", TXT, 0,  6, 16, 312, ENTRY, 0, 5), // AE-3-1
     END_FIELDS,
 };

@@ -1,6 +1,8 @@
 // Screen 21 (AI-1 to AL-1): comparable rental data, page 1
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_21_frame = rental_1_frame;
 const bool screen_21_placeholder = false;
 

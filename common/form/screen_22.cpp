@@ -1,6 +1,8 @@
 // Screen 22 (AI-2 to AL-2): comparable rental data, page 2
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_22_frame = rental_2_frame;
 const bool screen_22_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 23 (AI-3 to AL-3): comparable rental data, page 3
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_23_frame = rental_3_frame;
 const bool screen_23_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 24 (AM-1): reconciliation of rental data
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_24_frame = {1, 0, 23, 79};
 const bool screen_24_placeholder = false;
 
@@ -12,6 +14,6 @@ label_item screen_24_labels[] = {
 
 field_item screen_24_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 6,  2, "Comments:", TXT, 0,  6, 17, 672, ENTRY, 0, 20), // 1
+    F( 6,  2, "Comments:", TXT, 0,  6, 17, 672, ENTRY, 0, 20), // AM-1-1
     END_FIELDS,
 };

@@ -1,6 +1,8 @@
 // Screen 26 (AO-1): rent schedule
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_26_frame = {2, 0, 23, 79};
 const bool screen_26_placeholder = false;
 
@@ -38,65 +40,65 @@ label_item screen_26_labels[] = {
 
 field_item screen_26_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 0,  0, "",                                    RGT, 0,  5,  1,   3, ENTRY, 0, 0),  // 1 unit line 1: units
-    F( 0,  0, "",                                    RGT, 0,  5,  5,   8, ENTRY, 0, 0),  // 2
-    F( 0,  0, "",                                    RGT, 0,  5, 14,   8, ENTRY, 0, 0),  // 3
-    F( 0,  0, "",                                    NUM, 0,  5, 23,   3, ENTRY, 0, 0),  // 4
-    F( 0,  0, "",                                    NUM, 0,  5, 27,   7, ENTRY, 0, 0),  // 5
-    F( 0,  0, "",                                    NUM, 0,  5, 35,   7, ENTRY, 0, 0),  // 6
-    F( 0,  0, "",                                    NUM, 0,  5, 43,   9, ENTRY, 0, 0),  // 7
-    F( 0,  0, "",                                    NUM, 0,  5, 53,   8, ENTRY, 0, 0),  // 8
-    F( 0,  0, "",                                    NUM, 0,  5, 62,   8, ENTRY, 0, 0),  // 9
-    F( 0,  0, "",                                    NUM, 0,  5, 71,   8, ENTRY, 0, 0),  // 10
-    F( 0,  0, "",                                    RGT, 0,  6,  1,   3, ENTRY, 0, 0),  // 11 unit line 2: units
-    F( 0,  0, "",                                    RGT, 0,  6,  5,   8, ENTRY, 0, 0),  // 12
-    F( 0,  0, "",                                    RGT, 0,  6, 14,   8, ENTRY, 0, 0),  // 13
-    F( 0,  0, "",                                    NUM, 0,  6, 23,   3, ENTRY, 0, 0),  // 14
-    F( 0,  0, "",                                    NUM, 0,  6, 27,   7, ENTRY, 0, 0),  // 15
-    F( 0,  0, "",                                    NUM, 0,  6, 35,   7, ENTRY, 0, 0),  // 16
-    F( 0,  0, "",                                    NUM, 0,  6, 43,   9, ENTRY, 0, 0),  // 17
-    F( 0,  0, "",                                    NUM, 0,  6, 53,   8, ENTRY, 0, 0),  // 18
-    F( 0,  0, "",                                    NUM, 0,  6, 62,   8, ENTRY, 0, 0),  // 19
-    F( 0,  0, "",                                    NUM, 0,  6, 71,   8, ENTRY, 0, 0),  // 20
-    F( 0,  0, "",                                    RGT, 0,  7,  1,   3, ENTRY, 0, 0),  // 21 unit line 3: units
-    F( 0,  0, "",                                    RGT, 0,  7,  5,   8, ENTRY, 0, 0),  // 22
-    F( 0,  0, "",                                    RGT, 0,  7, 14,   8, ENTRY, 0, 0),  // 23
-    F( 0,  0, "",                                    NUM, 0,  7, 23,   3, ENTRY, 0, 0),  // 24
-    F( 0,  0, "",                                    NUM, 0,  7, 27,   7, ENTRY, 0, 0),  // 25
-    F( 0,  0, "",                                    NUM, 0,  7, 35,   7, ENTRY, 0, 0),  // 26
-    F( 0,  0, "",                                    NUM, 0,  7, 43,   9, ENTRY, 0, 0),  // 27
-    F( 0,  0, "",                                    NUM, 0,  7, 53,   8, ENTRY, 0, 0),  // 28
-    F( 0,  0, "",                                    NUM, 0,  7, 62,   8, ENTRY, 0, 0),  // 29
-    F( 0,  0, "",                                    NUM, 0,  7, 71,   8, ENTRY, 0, 0),  // 30
-    F( 0,  0, "",                                    RGT, 0,  8,  1,   3, ENTRY, 0, 0),  // 31 unit line 4: units
-    F( 0,  0, "",                                    RGT, 0,  8,  5,   8, ENTRY, 0, 0),  // 32
-    F( 0,  0, "",                                    RGT, 0,  8, 14,   8, ENTRY, 0, 0),  // 33
-    F( 0,  0, "",                                    NUM, 0,  8, 23,   3, ENTRY, 0, 0),  // 34
-    F( 0,  0, "",                                    NUM, 0,  8, 27,   7, ENTRY, 0, 0),  // 35
-    F( 0,  0, "",                                    NUM, 0,  8, 35,   7, ENTRY, 0, 0),  // 36
-    F( 0,  0, "",                                    NUM, 0,  8, 43,   9, ENTRY, 0, 0),  // 37
-    F( 0,  0, "",                                    NUM, 0,  8, 53,   8, ENTRY, 0, 0),  // 38
-    F( 0,  0, "",                                    NUM, 0,  8, 62,   8, ENTRY, 0, 0),  // 39
-    F( 0,  0, "",                                    NUM, 0,  8, 71,   8, ENTRY, 0, 0),  // 40
-    F( 0,  0, "",                                    TXT, 0, 10,  1,   3, ENTRY, 0, 0),  // 41 units
-    F( 0,  0, "",                                    TXT, 0, 10, 23,   3, ENTRY, 0, 0),  // 42 vacant
-    F( 0,  0, "",                                    NUM, 0, 10, 43,   9, ENTRY, 0, 0),  // 43 actual rents
-    F( 0,  0, "",                                    NUM, 0, 10, 71,   8, ENTRY, 0, 0),  // 44 estimated rents
-    F(12,  2, "Other monthly income (itemize):",     TXT, 0, 12, 34,  30, ENTRY, 0, 0),  // 45
-    F(12, 66, "$",                                   NUM, 0, 12, 68,   9, ENTRY, 0, 0),  // 46
-    F(13, 11, "Actual last yr.:",                    NUM, 0, 13, 28,   4, ENTRY, 0, 0),  // 47
-    F(13, 35, "Prev. yr.:",                          NUM, 0, 13, 46,   4, ENTRY, 0, 0),  // 48
-    F(14, 11, "Estimated:",                          NUM, 0, 14, 22,   4, ENTRY, 0, 0),  // 49
-    F(14, 30, "$",                                   NUM, 0, 14, 32,  10, ENTRY, 0, 0),  // 50
-    F(15,  2, "Total gross monthly estimated rent:", NUM, 0, 15, 38,   9, ENTRY, 0, 0),  // 51
-    F( 0,  0, "",                                    CHK, 0, 17,  2,   1, ENTRY, 0, 0),  // 52
-    F( 0,  0, "",                                    CHK, 0, 17, 14,   1, ENTRY, 0, 0),  // 53
-    F( 0,  0, "",                                    CHK, 0, 17, 23,   1, ENTRY, 0, 0),  // 54
-    F( 0,  0, "",                                    CHK, 0, 17, 32,   1, ENTRY, 0, 0),  // 55
-    F( 0,  0, "",                                    CHK, 0, 17, 47,   1, ENTRY, 0, 0),  // 56
-    F( 0,  0, "",                                    CHK, 0, 17, 54,   1, ENTRY, 0, 0),  // 57
-    F( 0,  0, "",                                    CHK, 0, 17, 63,   1, ENTRY, 0, 0),  // 58
-    F( 0,  0, "",                                    TXT, 0, 17, 71,   7, ENTRY, 0, 0),  // 59
-    F(21,  2, "Comments:",                           TXT, 0, 21, 17,  96, ENTRY, 0, 23), // 60
+    F( 0,  0, "",                                    RGT, 0,  5,  1,   3, ENTRY, 0, 0),  // AO-1-1: unit line 1: units
+    F( 0,  0, "",                                    RGT, 0,  5,  5,   8, ENTRY, 0, 0),  // AO-1-2
+    F( 0,  0, "",                                    RGT, 0,  5, 14,   8, ENTRY, 0, 0),  // AO-1-3
+    F( 0,  0, "",                                    NUM, 0,  5, 23,   3, ENTRY, 0, 0),  // AO-1-4
+    F( 0,  0, "",                                    NUM, 0,  5, 27,   7, ENTRY, 0, 0),  // AO-1-5
+    F( 0,  0, "",                                    NUM, 0,  5, 35,   7, ENTRY, 0, 0),  // AO-1-6
+    F( 0,  0, "",                                    NUM, 0,  5, 43,   9, ENTRY, 0, 0),  // AO-1-7
+    F( 0,  0, "",                                    NUM, 0,  5, 53,   8, ENTRY, 0, 0),  // AO-1-8
+    F( 0,  0, "",                                    NUM, 0,  5, 62,   8, ENTRY, 0, 0),  // AO-1-9
+    F( 0,  0, "",                                    NUM, 0,  5, 71,   8, ENTRY, 0, 0),  // AO-1-10
+    F( 0,  0, "",                                    RGT, 0,  6,  1,   3, ENTRY, 0, 0),  // AO-1-11: unit line 2: units
+    F( 0,  0, "",                                    RGT, 0,  6,  5,   8, ENTRY, 0, 0),  // AO-1-12
+    F( 0,  0, "",                                    RGT, 0,  6, 14,   8, ENTRY, 0, 0),  // AO-1-13
+    F( 0,  0, "",                                    NUM, 0,  6, 23,   3, ENTRY, 0, 0),  // AO-1-14
+    F( 0,  0, "",                                    NUM, 0,  6, 27,   7, ENTRY, 0, 0),  // AO-1-15
+    F( 0,  0, "",                                    NUM, 0,  6, 35,   7, ENTRY, 0, 0),  // AO-1-16
+    F( 0,  0, "",                                    NUM, 0,  6, 43,   9, ENTRY, 0, 0),  // AO-1-17
+    F( 0,  0, "",                                    NUM, 0,  6, 53,   8, ENTRY, 0, 0),  // AO-1-18
+    F( 0,  0, "",                                    NUM, 0,  6, 62,   8, ENTRY, 0, 0),  // AO-1-19
+    F( 0,  0, "",                                    NUM, 0,  6, 71,   8, ENTRY, 0, 0),  // AO-1-20
+    F( 0,  0, "",                                    RGT, 0,  7,  1,   3, ENTRY, 0, 0),  // AO-1-21: unit line 3: units
+    F( 0,  0, "",                                    RGT, 0,  7,  5,   8, ENTRY, 0, 0),  // AO-1-22
+    F( 0,  0, "",                                    RGT, 0,  7, 14,   8, ENTRY, 0, 0),  // AO-1-23
+    F( 0,  0, "",                                    NUM, 0,  7, 23,   3, ENTRY, 0, 0),  // AO-1-24
+    F( 0,  0, "",                                    NUM, 0,  7, 27,   7, ENTRY, 0, 0),  // AO-1-25
+    F( 0,  0, "",                                    NUM, 0,  7, 35,   7, ENTRY, 0, 0),  // AO-1-26
+    F( 0,  0, "",                                    NUM, 0,  7, 43,   9, ENTRY, 0, 0),  // AO-1-27
+    F( 0,  0, "",                                    NUM, 0,  7, 53,   8, ENTRY, 0, 0),  // AO-1-28
+    F( 0,  0, "",                                    NUM, 0,  7, 62,   8, ENTRY, 0, 0),  // AO-1-29
+    F( 0,  0, "",                                    NUM, 0,  7, 71,   8, ENTRY, 0, 0),  // AO-1-30
+    F( 0,  0, "",                                    RGT, 0,  8,  1,   3, ENTRY, 0, 0),  // AO-1-31: unit line 4: units
+    F( 0,  0, "",                                    RGT, 0,  8,  5,   8, ENTRY, 0, 0),  // AO-1-32
+    F( 0,  0, "",                                    RGT, 0,  8, 14,   8, ENTRY, 0, 0),  // AO-1-33
+    F( 0,  0, "",                                    NUM, 0,  8, 23,   3, ENTRY, 0, 0),  // AO-1-34
+    F( 0,  0, "",                                    NUM, 0,  8, 27,   7, ENTRY, 0, 0),  // AO-1-35
+    F( 0,  0, "",                                    NUM, 0,  8, 35,   7, ENTRY, 0, 0),  // AO-1-36
+    F( 0,  0, "",                                    NUM, 0,  8, 43,   9, ENTRY, 0, 0),  // AO-1-37
+    F( 0,  0, "",                                    NUM, 0,  8, 53,   8, ENTRY, 0, 0),  // AO-1-38
+    F( 0,  0, "",                                    NUM, 0,  8, 62,   8, ENTRY, 0, 0),  // AO-1-39
+    F( 0,  0, "",                                    NUM, 0,  8, 71,   8, ENTRY, 0, 0),  // AO-1-40
+    F( 0,  0, "",                                    TXT, 0, 10,  1,   3, ENTRY, 0, 0),  // AO-1-41: units
+    F( 0,  0, "",                                    TXT, 0, 10, 23,   3, ENTRY, 0, 0),  // AO-1-42: vacant
+    F( 0,  0, "",                                    NUM, 0, 10, 43,   9, ENTRY, 0, 0),  // AO-1-43: actual rents
+    F( 0,  0, "",                                    NUM, 0, 10, 71,   8, ENTRY, 0, 0),  // AO-1-44: estimated rents
+    F(12,  2, "Other monthly income (itemize):",     TXT, 0, 12, 34,  30, ENTRY, 0, 0),  // AO-1-45
+    F(12, 66, "$",                                   NUM, 0, 12, 68,   9, ENTRY, 0, 0),  // AO-1-46
+    F(13, 11, "Actual last yr.:",                    NUM, 0, 13, 28,   4, ENTRY, 0, 0),  // AO-1-47
+    F(13, 35, "Prev. yr.:",                          NUM, 0, 13, 46,   4, ENTRY, 0, 0),  // AO-1-48
+    F(14, 11, "Estimated:",                          NUM, 0, 14, 22,   4, ENTRY, 0, 0),  // AO-1-49
+    F(14, 30, "$",                                   NUM, 0, 14, 32,  10, ENTRY, 0, 0),  // AO-1-50
+    F(15,  2, "Total gross monthly estimated rent:", NUM, 0, 15, 38,   9, ENTRY, 0, 0),  // AO-1-51
+    F( 0,  0, "",                                    CHK, 0, 17,  2,   1, ENTRY, 0, 0),  // AO-1-52
+    F( 0,  0, "",                                    CHK, 0, 17, 14,   1, ENTRY, 0, 0),  // AO-1-53
+    F( 0,  0, "",                                    CHK, 0, 17, 23,   1, ENTRY, 0, 0),  // AO-1-54
+    F( 0,  0, "",                                    CHK, 0, 17, 32,   1, ENTRY, 0, 0),  // AO-1-55
+    F( 0,  0, "",                                    CHK, 0, 17, 47,   1, ENTRY, 0, 0),  // AO-1-56
+    F( 0,  0, "",                                    CHK, 0, 17, 54,   1, ENTRY, 0, 0),  // AO-1-57
+    F( 0,  0, "",                                    CHK, 0, 17, 63,   1, ENTRY, 0, 0),  // AO-1-58
+    F( 0,  0, "",                                    TXT, 0, 17, 71,   7, ENTRY, 0, 0),  // AO-1-59
+    F(21,  2, "Comments:",                           TXT, 0, 21, 17,  96, ENTRY, 0, 23), // AO-1-60
     END_FIELDS,
 };

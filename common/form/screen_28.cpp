@@ -1,6 +1,8 @@
 // Screen 28 (AP-1 to AS-1): sales comparison, page 1
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_28_frame = sales_1_frame;
 const bool screen_28_placeholder = false;
 

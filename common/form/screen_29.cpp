@@ -1,6 +1,8 @@
 // Screen 29 (AP-2 to AS-2): sales comparison, page 2: adjustments
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 // The help line of the gross building area fields; the adjustment factor is
 // written into it while the program runs.
 char gba_help_text[] = GBA_HELP_TEXT;

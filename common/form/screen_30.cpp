@@ -1,6 +1,8 @@
 // Screen 30 (AP-3 to AS-3): sales comparison, page 3: unit breakdown, adjustments, adjusted prices
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_30_frame = sales_3_frame;
 const bool screen_30_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 32 (AT-2): analysis of agreements and prior sales
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_32_frame = {1, 0, 23, 79};
 const bool screen_32_placeholder = false;
 
@@ -13,6 +15,6 @@ label_item screen_32_labels[] = {
 
 field_item screen_32_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 9,  2, "Analysis:", TXT, 0,  9, 20, 192, ENTRY, 0, 1), // 1
+    F( 9,  2, "Analysis:", TXT, 0,  9, 20, 192, ENTRY, 0, 1), // AT-2-1
     END_FIELDS,
 };

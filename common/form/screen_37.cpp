@@ -1,6 +1,8 @@
 // Screen 37 (BA-1): comparable listings 4 to 6; its subject column is a copy of screen 6's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_37_frame = listings_frame;
 const bool screen_37_placeholder = false;
 

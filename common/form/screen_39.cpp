@@ -1,6 +1,8 @@
 // Screen 39 (BA-3: comparison of listings 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_39_frame = {1, 0, 23, 79};
 const bool screen_39_placeholder = false;
 
@@ -12,6 +14,6 @@ label_item screen_39_labels[] = {
 
 field_item screen_39_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // 1
+    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // BA-3-1
     END_FIELDS,
 };

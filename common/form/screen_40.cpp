@@ -1,6 +1,8 @@
 // Screen 40 (BB-1 to BD-1): comparable rental data 4 to 6, page 1; its subject column is a copy of screen 21's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_40_frame = rental_1_frame;
 const bool screen_40_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 41 (BB-2 to BD-2): comparable rental data 4 to 6, page 2; its subject column is a copy of screen 22's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_41_frame = rental_2_frame;
 const bool screen_41_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 42 (BB-3 to BD-3): comparable rental data 4 to 6, page 3; its subject column is a copy of screen 23's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_42_frame = rental_3_frame;
 const bool screen_42_placeholder = false;
 

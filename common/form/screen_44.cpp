@@ -1,6 +1,8 @@
 // Screen 44 (BE-2: reconciliation of rental data 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_44_frame = {1, 0, 23, 79};
 const bool screen_44_placeholder = false;
 
@@ -11,6 +13,6 @@ label_item screen_44_labels[] = {
 
 field_item screen_44_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // 1
+    F( 7,  2, "Continued:", TXT, 0,  7, 15, 384, ENTRY, 0,  9), // BE-2-1
     END_FIELDS,
 };

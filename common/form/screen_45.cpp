@@ -1,6 +1,8 @@
 // Screen 45 (BF-1 to BH-1): sales comparison 4 to 6, page 1; its subject column is a copy of screen 28's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_45_frame = sales_1_frame;
 const bool screen_45_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 46 (BF-2 to BH-2): sales comparison 4 to 6, page 2; its subject column is a copy of screen 29's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_46_frame = sales_2_frame;
 const bool screen_46_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 47 (BF-3 to BH-3): sales comparison 4 to 6, page 3; its subject column is a copy of screen 30's
 #include "common/form/grid_columns.h"
 
+using namespace form_rows;
+
 const page_frame screen_47_frame = sales_3_frame;
 const bool screen_47_placeholder = false;
 

@@ -1,6 +1,8 @@
 // Screen 50 (BI-3: comments on sales comparison 4 to 6, continued)
 #include "common/form/screens.h"
 
+using namespace form_rows;
+
 const page_frame screen_50_frame = {1, 0, 23, 79};
 const bool screen_50_placeholder = false;
 
@@ -11,6 +13,6 @@ label_item screen_50_labels[] = {
 
 field_item screen_50_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
-    F( 6,  2, "Continued:", TXT, 0,  6, 21, 672, ENTRY, 0, 24), // 1
+    F( 6,  2, "Continued:", TXT, 0,  6, 21, 672, ENTRY, 0, 24), // BI-3-1
     END_FIELDS,
 };

@@ -1,6 +1,8 @@
 // Screen 57 (BM-2): extra photo page 2.
 #include "common/form/photo_page.h"
 
+using namespace form_rows;
+
 const page_frame screen_57_frame = {1, 0, 23, 79};
 const bool screen_57_placeholder = false;
 

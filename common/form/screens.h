@@ -4,6 +4,9 @@
 #pragma once
 #include "common/form.h"
 
+// The builders of the table rows, used by the table files only.
+namespace form_rows {
+
 // One field row: prompt place and text, kind and display style, value place,
 // length, colour index, decimals, and the layout byte (text_layout row of a
 // wrapped text, member count of a group head, 0 otherwise).
@@ -32,6 +35,8 @@ constexpr field_kind TXT = kind_text, CHK = kind_check, CHO = kind_choice, RAT =
 
 // Colour indexes of values: entry fields and filled (computed, display) fields.
 constexpr int ENTRY = 6, FILLED = 8;
+
+}  // namespace form_rows
 
 #define SCREEN_BLOCK(nn)                      \
     extern field_item screen_##nn##_fields[]; \

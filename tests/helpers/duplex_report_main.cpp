@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (int i = 1; i <= screen_item_count(s); ++i)
-            fit_value(load_table[s - 1].fields[i - 1], duplex_fixture::duplex_value(s, i));
+            fit_value(form_field(s, i), duplex_fixture::duplex_value(s, i));
     }
     unload_all_screens();
     const int failed = save_report(argv[1], 0);

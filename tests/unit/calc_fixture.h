@@ -57,12 +57,12 @@ struct fixture : Calc {
     // Texts of items (from 1) of screens (from 1).
     void set(int screen, int item, const char* text) {
         make_resident({screen});
-        set_field_text(screen_field(screen, item - 1), text);
+        set_field_text(form_field(screen, item), text);
         restore_current_page();
     }
     std::string get(int screen, int item) {
         make_resident({screen});
-        const char* v = screen_field(screen, item - 1).value;
+        const char* v = form_field(screen, item).value;
         std::string out = v ? v : "";
         restore_current_page();
         return out;

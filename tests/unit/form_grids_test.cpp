@@ -12,7 +12,6 @@
 
 namespace {
 
-const field_item& item(int screen, int n) { return load_table[screen - 1].fields[n - 1]; }
 std::string where(int screen, int n) { return "screen " + std::to_string(screen) + " item " + std::to_string(n); }
 std::string prompt_of(const field_item& f) { return f.prompt ? f.prompt : ""; }
 bool entered(const field_item& f) {
@@ -42,8 +41,8 @@ TEST(FormGrids, TwinPagesMatchItemForItem) {
     for (const grid_page& g : grid_pages) {
         ASSERT_EQ(screen_item_count(g.screen), screen_item_count(g.twin)) << "screens " << g.screen << ", " << g.twin;
         for (int n = 1; n <= screen_item_count(g.screen); ++n) {
-            const field_item& a = item(g.screen, n);
-            const field_item& b = item(g.twin, n);
+            const field_item& a = form_field(g.screen, n);
+            const field_item& b = form_field(g.twin, n);
             const std::string at = where(g.twin, n);
             EXPECT_EQ(a.length, b.length) << at;
             EXPECT_EQ(a.decimals(), b.decimals()) << at;
@@ -70,11 +69,11 @@ TEST(FormGrids, ComparableColumnsAreAlike) {
         EXPECT_EQ(g.bounds[3] - g.bounds[2], stride);
         EXPECT_EQ(g.bounds[4] - g.bounds[3], stride);
         for (int j = 0; j < stride; ++j) {
-            const field_item& first = item(g.screen, g.bounds[1] + j + 1);
-            const int shift2 = item(g.screen, g.bounds[2] + 1).value_col - item(g.screen, g.bounds[1] + 1).value_col;
+            const field_item& first = form_field(g.screen, g.bounds[1] + j + 1);
+            const int shift2 = form_field(g.screen, g.bounds[2] + 1).value_col - form_field(g.screen, g.bounds[1] + 1).value_col;
             for (int c = 2; c <= 3; ++c) {
                 const int n = g.bounds[c] + j + 1;
-                const field_item& f = item(g.screen, n);
+                const field_item& f = form_field(g.screen, n);
                 const std::string at = where(g.screen, n);
                 EXPECT_EQ(f.type, first.type) << at;
                 EXPECT_EQ(f.length, first.length) << at;
@@ -94,8 +93,8 @@ TEST(FormGrids, CopiedSubjectRowsHaveTheComparablesKind) {
         ASSERT_EQ(static_cast<int>(g.row_map.size()), g.bounds[2] - g.bounds[1]) << "screen " << g.screen;
         for (size_t r = 0; r < g.row_map.size(); ++r) {
             if (g.row_map[r] < 0) continue;
-            const field_item& subject = item(g.screen, g.row_map[r] + 1);
-            const field_item& comp = item(g.screen, g.bounds[1] + static_cast<int>(r) + 1);
+            const field_item& subject = form_field(g.screen, g.row_map[r] + 1);
+            const field_item& comp = form_field(g.screen, g.bounds[1] + static_cast<int>(r) + 1);
             EXPECT_EQ(subject.kind(), comp.kind()) << where(g.screen, g.bounds[1] + static_cast<int>(r) + 1) << " row " << r;
             EXPECT_EQ(subject.decimals(), comp.decimals()) << where(g.screen, g.bounds[1] + static_cast<int>(r) + 1);
             // the row of the subject column and its comparable rows line up on the page
@@ -111,7 +110,7 @@ TEST(FormGrids, PromptsAreHelpLinesOnRow23) {
     for (const grid_page& g : grid_pages)
         for (int s : {g.screen, g.twin})
             for (int n = 1; n <= screen_item_count(s); ++n) {
-                const field_item& f = item(s, n);
+                const field_item& f = form_field(s, n);
                 const std::string p = prompt_of(f);
                 if (!entered(f) && f.kind() != kind_display) {
                     EXPECT_TRUE(p.empty()) << where(s, n);
@@ -200,7 +199,7 @@ const named_field named[] = {
 
 TEST(FormGrids, NamedFields) {
     for (const named_field& x : named) {
-        const field_item& f = item(x.screen, x.n);
+        const field_item& f = form_field(x.screen, x.n);
         const std::string at = where(x.screen, x.n);
         EXPECT_EQ(f.kind(), x.kind) << at;
         EXPECT_EQ(f.length, x.length) << at;
@@ -218,10 +217,10 @@ TEST(FormGrids, AdjustmentsPerComparable) {
         for (int c = 0; c < 3; ++c) {
             int count = 0;
             for (int n = first + c * stride; n < first + (c + 1) * stride; ++n)
-                if (item(s, n).kind() == kind_adjustment) {
+                if (form_field(s, n).kind() == kind_adjustment) {
                     ++count;
-                    EXPECT_NE(item(s, n - 1).kind(), kind_adjustment) << where(s, n);
-                    EXPECT_EQ(item(s, n - 1).value_row, item(s, n).value_row) << where(s, n);
+                    EXPECT_NE(form_field(s, n - 1).kind(), kind_adjustment) << where(s, n);
+                    EXPECT_EQ(form_field(s, n - 1).value_row, form_field(s, n).value_row) << where(s, n);
                 }
             EXPECT_EQ(count, (s == 29 || s == 46) ? 10 : 11) << "screen " << s << " comparable " << c + 1;
         }
@@ -233,15 +232,15 @@ TEST(FormGrids, GrossBuildingAreaHelpLine) {
     // comparable's GBA adjustment show other help lines
     EXPECT_STREQ(gba_help_text, "*** Gross Building Area (Sq.Ft.) [GBA Adj. $______/SF] ***");
     for (int s : {29, 46}) {
-        for (int n : {27, 28, 47, 48, 67, 68}) EXPECT_EQ(item(s, n).prompt, gba_help_text) << where(s, n);
-        EXPECT_EQ(item(s, 8).prompt, gba_help_text) << where(s, 8);
-        EXPECT_EQ(item(s, 8).prompt_row, 23);
-        EXPECT_EQ(item(s, 8).prompt_col, 11);
-        for (int n : {29, 49, 69}) EXPECT_EQ(prompt_of(item(s, n)).find("[GBA Adj. $"), std::string::npos) << where(s, n);
+        for (int n : {27, 28, 47, 48, 67, 68}) EXPECT_EQ(form_field(s, n).prompt, gba_help_text) << where(s, n);
+        EXPECT_EQ(form_field(s, 8).prompt, gba_help_text) << where(s, 8);
+        EXPECT_EQ(form_field(s, 8).prompt_row, 23);
+        EXPECT_EQ(form_field(s, 8).prompt_col, 11);
+        for (int n : {29, 49, 69}) EXPECT_EQ(prompt_of(form_field(s, n)).find("[GBA Adj. $"), std::string::npos) << where(s, n);
         for (int n = 1; n <= screen_item_count(s); ++n) {
             const bool gba = n == 8 || n == 27 || n == 28 || n == 47 || n == 48 || n == 67 || n == 68;
             if (!gba) {
-                EXPECT_NE(item(s, n).prompt, gba_help_text) << where(s, n);
+                EXPECT_NE(form_field(s, n).prompt, gba_help_text) << where(s, n);
             }
         }
     }
@@ -251,10 +250,10 @@ TEST(FormGrids, DaysOnMarketShareOneRow) {
     // Ctrl-F1 to Ctrl-F6 reach a listing comparable by Up to the subject's last
     // field and then Tab along its row
     for (int s : {6, 37}) {
-        const int row = item(s, 11).value_row;
+        const int row = form_field(s, 11).value_row;
         std::vector<int> on_row;
         for (int n = 1; n <= screen_item_count(s); ++n)
-            if (item(s, n).value_row == row && item(s, n).kind() != kind_hidden) on_row.push_back(n);
+            if (form_field(s, n).value_row == row && form_field(s, n).kind() != kind_hidden) on_row.push_back(n);
         EXPECT_EQ(on_row, (std::vector<int>{11, 25, 39, 53})) << "screen " << s;
     }
 }
@@ -266,10 +265,10 @@ TEST(FormGrids, SalesTotalsPlaces) {
         const int page2 = page1 + 1, page3 = page1 + 2;
         std::vector<std::pair<int, int>> cells;
         for (int n = 70; n <= 81; ++n) {
-            const field_item& f = item(page2, n);
+            const field_item& f = form_field(page2, n);
             for (int c = 0; c < f.length; ++c) cells.push_back({f.value_row + 2, f.value_col + c});
         }
-        const field_item& box = item(page3, 142);
+        const field_item& box = form_field(page3, 142);
         EXPECT_EQ(box.value_row, 20);
         EXPECT_EQ(box.value_col, 2);
         for (int c = 0; c < box.length; ++c) cells.push_back({box.value_row + 1, box.value_col + c});
@@ -295,7 +294,7 @@ TEST(FormGrids, CommentPagesUseTheirLayouts) {
                                   {49, 24}, {50, 24}, {51, 24}, {52, 24}};
     for (const comment_page& p : pages) {
         ASSERT_EQ(screen_item_count(p.screen), 1);
-        const field_item& f = item(p.screen, 1);
+        const field_item& f = form_field(p.screen, 1);
         EXPECT_EQ(f.kind(), kind_text) << where(p.screen, 1);
         EXPECT_EQ(f.layout, p.layout) << where(p.screen, 1);
         EXPECT_EQ(f.length, text_layout[p.layout].length) << where(p.screen, 1);
