@@ -15,12 +15,6 @@ mkdir -m 700 "$S/run"
 export TMPDIR=$S/run
 unset XDG_RUNTIME_DIR
 
-program_pid() {
-  local p
-  for p in $(pgrep -x "$1"); do
-    if { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "RPT_SCRATCH=$S"; then echo "$p"; return; fi
-  done
-}
 # start_run TAG KEYS...: zunder in the background on its own key script.
 start_run() {
   local tag=$1; shift

@@ -29,3 +29,11 @@ value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
 expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
 # has FILE TEXT WHAT: FILE holds TEXT.
 has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
+# The pid of this test's running program NAME (found by the scratch folder in
+# its environment), if any.
+program_pid() {
+  local p
+  for p in $(pgrep -x "$1"); do
+    if { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "RPT_SCRATCH=$S"; then echo "$p"; return; fi
+  done
+}

@@ -10,13 +10,6 @@ make_bin selector=selector rptentry=rptentry rptprint=rptprint
 data=$S/office/DATA
 killed=0
 
-# The pid of this test's running program NAME, if any.
-program_pid() {
-  local p
-  for p in $(pgrep -x "$1"); do
-    if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "RPT_SCRATCH=$S"; then echo "$p"; return; fi
-  done
-}
 # Start zunder on a key script in the background, wait for NAME to run, let it
 # work for a moment, kill it, and let zunder go on to its end.
 kill_during() {

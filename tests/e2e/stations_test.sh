@@ -26,13 +26,6 @@ wait_file() {
   for ((i = 0; i < $1 * 10; i++)); do grep -aqF -- "$2" "$D/SMITH.XYZ" 2>/dev/null && return 0; sleep 0.1; done
   fail "\"$2\" never reached SMITH.XYZ"
 }
-# The pid of this test's running program NAME.
-program_pid() {
-  local p
-  for p in $(pgrep -x "$1"); do
-    if { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "RPT_SCRATCH=$S"; then echo "$p"; return; fi
-  done
-}
 # Station 1's terminal closed, and every program of it gone.
 stop_station1() {
   local p
