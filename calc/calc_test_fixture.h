@@ -21,6 +21,7 @@
 #include "common/screen_store.h"
 #include "engine/entry_state.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "engine/page_driver.h"
 #include "platform/ems.h"
 #include "platform/heap.h"

@@ -14,6 +14,7 @@
 #include "common/field_number.h"
 #include "common/loader_block.h"
 #include "engine/entry_state.h"
+#include "entry/shell.h"
 #include "engine/page_engine.h"
 #include "tests/unit/text_field_fixture.h"
 

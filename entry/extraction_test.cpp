@@ -21,6 +21,7 @@
 #include "engine/entry_state.h"
 #include "entry/extraction.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "engine/page_engine.h"
 #include "engine/text_layout.h"
 #include "platform/dos.h"

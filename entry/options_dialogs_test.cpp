@@ -13,6 +13,7 @@
 #include "common/screen_store.h"
 #include "engine/entry_state.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "entry/options_dialogs.h"
 #include "engine/page_engine.h"
 #include "platform/keys.h"
