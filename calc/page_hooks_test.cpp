@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "calc/calc_test_fixture.h"
-#include "calc/pending_hooks.h"
+#include "calc/field_flow.h"
+#include "calc/hook_tables.h"
 #include "common/form/grid_columns.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct PageHooks : calc_test::Calc {
     }
     static void show(char menu, char section, int page) {
         stand_on(menu, section, page, 0);
-        run_page_hooks(0, 0);
+        run_page_hooks();
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(PageHooks, SalesPagesRecomputeEveryComparable) {
     put(bf2, 16, "5%");
     stand_on('B', 'F', 1, 0);
     entry.grid_column = 3;
-    run_page_hooks(0, 0);
+    run_page_hooks();
     EXPECT_EQ(entry.grid_column, 3);
     EXPECT_DOUBLE_EQ(get_field_number(fld(bf2, 70)), 10000);
 }

@@ -33,8 +33,8 @@ int to_section_b(int next, int key) {
     entry.current_section = 'B';
     return next;
 }
-void page_a(int page, int section) { note("page_a", page, section); }
-void page_b(int page, int section) { note("page_b", page, section); }
+void page_a() { note("page_a", entry.current_page, entry.current_section); }
+void page_b() { note("page_b", entry.current_page, entry.current_section); }
 
 struct Dispatch : ::testing::Test {
     void SetUp() override {
@@ -112,13 +112,14 @@ TEST_F(Dispatch, RowsMatchThePositionTheWalkStartedAt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"to_section_b(5,9)"}));
 }
 
-TEST_F(Dispatch, PageHooksMatchThePageOnScreenNotTheArguments) {
+TEST_F(Dispatch, PageHooksRunInTableOrderForThePageOnScreen) {
     const page_hook_row rows[] = {{'A', 'A', 1, page_a}, {'A', 'A', 0, page_b}, {'A', 'A', 1, page_b}};
-    dispatch_page(rows, 0, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(0,0)", "page_b(0,0)"}));
+    dispatch_page(rows);
+    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(1,65)", "page_b(1,65)"}));
     calls.clear();
-    dispatch_page(rows, 1, 0xC1);   // the section arrives as a signed byte
-    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(1,-63)", "page_b(1,-63)"}));
+    entry.current_page = 0;
+    dispatch_page(rows);
+    EXPECT_EQ(calls, (std::vector<std::string>{"page_b(0,65)"}));
 }
 
 TEST_F(Dispatch, ProtocolTests) {
