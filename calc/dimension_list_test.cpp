@@ -138,7 +138,7 @@ TEST_F(Dimensions, BasementAndGarageCarry) {
     leave(dl, 7, "21", 8);
     EXPECT_EQ(val(ah1, 7), "Garg   999") << "typed over by hand: kept under carry mode 0";
     EXPECT_EQ(total(dim_garage), "      420");
-    EXPECT_EQ(row_text(24).substr(23, 47), "Check Dimension Lines in Cost Approach Comments");
+    EXPECT_EQ(screen_text(24).substr(23, 47), "Check Dimension Lines in Cost Approach Comments");
 }
 
 TEST_F(Dimensions, BadWidthIsMarkedAndBeepsOnce) {
@@ -311,7 +311,7 @@ TEST_F(DimensionCopy, NothingToCopyOrPageBeingEdited) {
     put(dl, 105, "");
     put(dl, 123, "");
     run_page_hooks();
-    EXPECT_EQ(row_text(23).substr(22, 35), "No Dimension Lines to Carry Forward");
+    EXPECT_EQ(screen_text(23).substr(22, 35), "No Dimension Lines to Carry Forward");
 }
 
 TEST_F(DimensionCopy, AddendumCopyReplacesOnlyTheEarlierCopy) {

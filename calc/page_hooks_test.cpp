@@ -13,12 +13,6 @@ namespace {
 
 constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ah1 = 19, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
 
-std::string screen_text(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n && c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
-
 std::string gba_bracket() {
     const std::string help = gba_help_text;
     const size_t at = help.find('[');

@@ -33,7 +33,6 @@
 namespace {
 
 using bytes_t = std::vector<uint8_t>;
-using test_keys::screen_chars;
 using test_keys::watching_keys;
 
 constexpr uint16_t enter = 0x1C0D, esc = 0x011B;
