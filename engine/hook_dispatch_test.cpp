@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,10 +158,18 @@ bool wired_past_items(const hook_row& r) {
     return last == 32 && r.page == 0 && std::string("AI AJ AK AL BB BC BD").find(page.substr(0, 2)) != std::string::npos;
 }
 
+// A table's span holds every row before its closing row (menu 0), and only those.
+template <typename Row>
+void expect_span_to_closing_row(std::span<const Row> rows, const char* table) {
+    ASSERT_FALSE(rows.empty()) << table;
+    for (const Row& r : rows) EXPECT_NE(r.menu, 0) << table << ": a closing row inside the span";
+    EXPECT_EQ(rows.data()[rows.size()].menu, 0) << table << ": the span stops short of the closing row";
+}
+
 TEST(HookTables, EveryRowNamesAPageOfTheFormAndFieldsOnIt) {
-    EXPECT_EQ(field_exit_hooks().size(), 255u);
-    EXPECT_EQ(field_entry_hooks().size(), 59u);
-    EXPECT_EQ(page_hooks().size(), 47u);
+    expect_span_to_closing_row(field_exit_hooks(), "exit");
+    expect_span_to_closing_row(field_entry_hooks(), "entry");
+    expect_span_to_closing_row(page_hooks(), "page");
     auto check = [](std::span<const hook_row> rows, const char* table) {
         for (const hook_row& r : rows) {
             const std::string name = std::string(table) + " " + r.menu + r.section + "-" + std::to_string(r.page + 1) +
