@@ -38,6 +38,17 @@ function(rpt_programs dir)
   endforeach()
 endfunction()
 
+# A test or benchmark program of one source, told where the source and build
+# folders are, linked to the libraries given.
+function(rpt_test_program name src)
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${RPT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    RPT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RPT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
 # Unit tests: every *_test.cpp of a folder, linked to the libraries given
 # (tests may reach above their own folder's layer through their fixtures).
 function(rpt_unit_tests dir)
@@ -45,12 +56,7 @@ function(rpt_unit_tests dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
-    add_executable(${base} ${src})
-    target_compile_options(${base} PRIVATE ${RPT_WARNINGS})
-    target_include_directories(${base} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_compile_definitions(${base} PRIVATE
-      RPT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RPT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    target_link_libraries(${base} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+    rpt_test_program(${base} ${src} ${ARGN} GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${base} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
   endforeach()
 endfunction()
