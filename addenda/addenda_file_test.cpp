@@ -92,7 +92,7 @@ TEST_F(AddendaFile, GoldenBytes) {
     EXPECT_EQ(read_bytes(own()), want);
     // The first line's comment bit is cleared in the store as well.
     EXPECT_EQ(line_at(a)->flags, line_alt_c);
-    EXPECT_EQ(row_text(24).substr(0, 15), " Saving...( 21)");
+    EXPECT_EQ(screen_text(24).substr(0, 15), " Saving...( 21)");
 }
 
 // Lines of every length a record holds, rulers among them, in all 22 sections.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "addenda/line_store.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/store_fixture.h"
 
 struct line_spec {
@@ -49,12 +50,6 @@ inline section_spec section_lines(int section) {
     return out;
 }
 
-// One screen row as its characters.
-inline std::string row_text(int row) {
-    std::string s;
-    for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
 
 // A fresh store. Without expanded memory the swap file is made in the test's
 // folder; with it, the groups get their pages from the cache.

@@ -414,7 +414,7 @@ TEST_F(Blocks, TheInformationBox) {
     EXPECT_EQ(at(10, "Current Section Uses 4 Buffer Lines."), "Current Section Uses 4 Buffer Lines.");
     EXPECT_EQ(at(13, "This Section will be Printed on Separate Sheet."), "This Section will be Printed on Separate Sheet.");
     EXPECT_EQ(at(14, "Current Section Contains 2 Print Lines."), "Current Section Contains 2 Print Lines.");
-    EXPECT_EQ(cells(12, 2, 3), "\xC4\xC4\xC4");
+    EXPECT_EQ(screen_text(12, 2, 3), "\xC4\xC4\xC4");
 }
 
 

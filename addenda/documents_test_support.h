@@ -28,11 +28,7 @@ struct noting_source : text_tests::slow_source {
     std::vector<std::vector<std::string>> screens;
     bool read_key_word(uint16_t& word) override {
         std::vector<std::string> rows;
-        for (int r = 0; r < 25; ++r) {
-            std::string s;
-            for (int c = 0; c < 80; ++c) s += static_cast<char>(video::at(r, c).ch);
-            rows.push_back(s);
-        }
+        for (int r = 0; r < video::rows; ++r) rows.push_back(screen_text(r));
         seen.push_back(rows[24]);
         screens.push_back(std::move(rows));
         return slow_source::read_key_word(word);
@@ -86,11 +82,6 @@ struct DocumentsFixture : text_tests::TextField {
         std::vector<document> out;
         parse_documents(file(name), out);
         return out;
-    }
-    static std::string screen_row(int row, int col = 0, int n = 80) {
-        std::string s;
-        for (int c = col; c < col + n && c < 80; ++c) s += static_cast<char>(video::at(row, c).ch);
-        return s;
     }
 };
 

@@ -119,12 +119,7 @@ struct fixture : store_test_base {
             append_section_line(2, i);
         }
     }
-    // Characters of n cells from (row, col), and their colour indexes.
-    static std::string cells(int row, int col, int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += static_cast<char>(video::at(row, col + i).ch);
-        return s;
-    }
+    // The colour index of a cell.
     static int colour_at(int row, int col) { return video::at(row, col).attr - 0x10; }
 };
 

@@ -73,7 +73,7 @@ TEST_F(FieldDocuments, KeySequences) {
         EXPECT_STREQ(documents_keys.number_list.data(), r.list);
         EXPECT_EQ(documents_keys.chosen, r.chosen);
         EXPECT_EQ((documents_keys.mode & mode_save) != 0, r.save != 0);
-        EXPECT_EQ(screen_row(24, 50, 22), std::string(22, ' '));
+        EXPECT_EQ(screen_text(24, 50, 22), std::string(22, ' '));
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(FieldDocuments, TheEchoShowsWhileTheSequenceRuns) {
     edit("abcd", 2, {key::f6, '4', key::esc, key::enter});
     ASSERT_GE(noted.seen.size(), 3u);
     EXPECT_EQ(noted.seen[1].substr(50, 22), "No documents available");
-    EXPECT_EQ(screen_row(3, 5, 6), "abcd__");
+    EXPECT_EQ(screen_text(3, 5, 6), "abcd__");
     put_file("AA-1-23.XYD", documents_image(std::vector<document>{{"x"}}));
     noted.seen.clear();
     clear_pushed_keys();
@@ -97,7 +97,7 @@ TEST_F(FieldDocuments, MarkedTextIsSavedAsAScrap) {
     EXPECT_EQ(edit("abcde", 1, {key::alt_f6, ctrl_d, key::right, key::alt_f6, key::enter, key::enter}), "abcde");
     EXPECT_EQ(pushed(), key::enter);
     EXPECT_EQ(documents("SCRAP.XYD"), (std::vector<document>{{"old"}, {"bcd"}}));
-    EXPECT_EQ(screen_row(24, 50, 22), "<Scrap saved as 2>    ");
+    EXPECT_EQ(screen_text(24, 50, 22), "<Scrap saved as 2>    ");
     EXPECT_EQ(documents_keys.marks[0].column, -1);
     // Marked again and saved as scrap 1 over the old one.
     clear_pushed_keys();
@@ -117,7 +117,7 @@ TEST_F(FieldDocuments, ScrapMarksShowAndClear) {
     text_field.caret.col = 8;
     next_scrap_mark();
     EXPECT_EQ(documents_keys.marks[1].column, 3);
-    EXPECT_EQ(cells(3, 8, 1), "_");
+    EXPECT_EQ(screen_text(3, 8, 1), "_");
     EXPECT_EQ(colours(3, 8, 1), "5");
     // A third mark clears both.
     next_scrap_mark();
@@ -307,12 +307,12 @@ TEST_F(PageDocumentsKey, FillingAndSaving) {
     documents_keys.documents_held = 1;
     press("AA-1-3", "", 0, mode_save, 0);
     EXPECT_EQ(documents("AA-1-3.XYD"), (std::vector<document>{{"v0", "v1", "v2", "v3"}}));
-    EXPECT_NE(screen_row(24).find("<Doc saved as 1>"), std::string::npos);
+    EXPECT_NE(screen_text(24).find("<Doc saved as 1>"), std::string::npos);
     // Held by another program: a beep, nothing written, the user told.
     documents_keys.documents_held = 0;
     press("AA-1-3", "", 0, mode_save, 0);
     EXPECT_EQ(documents("AA-1-3.XYD").size(), 1u);
-    EXPECT_NE(screen_row(24).find("Documents in use"), std::string::npos);
+    EXPECT_NE(screen_text(24).find("Documents in use"), std::string::npos);
 }
 
 }  // namespace

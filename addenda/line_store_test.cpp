@@ -215,13 +215,13 @@ TEST_P(LineStoreRoads, SectionsOverSeveralGroupsSurviveSwitching) {
     }
 
     put_text(12, 0, "row twelve stays", 1);
-    const std::string row12 = row_text(12);
+    const std::string row12 = screen_text(12);
     for (int round = 0; round < 3; ++round)
         for (int s : sections) {
             EXPECT_EQ(section_lines(s), numbered_lines(s, 110)) << "section " << s << " round " << round;
             EXPECT_EQ(count_free_lines(s), 380 - 11 - 3 * 109) << s;
         }
-    EXPECT_EQ(row_text(12), row12);
+    EXPECT_EQ(screen_text(12), row12);
     EXPECT_EQ(section_lines(0), section_spec{{""}});
     EXPECT_EQ(section_lines(11), section_spec{{""}});
 }
@@ -278,7 +278,7 @@ TEST_F(LineStore, FailedSwapOutKeepsTheGroup) {
     EXPECT_EQ(addenda_table[3].active, 1);
     EXPECT_EQ(addenda_table[14].active, 0);
     EXPECT_EQ(section_lines(3), (section_spec{{"kept"}, {"whole"}}));
-    EXPECT_NE(row_text(24).find("cannot be written"), std::string::npos);
+    EXPECT_NE(screen_text(24).find("cannot be written"), std::string::npos);
     // The queries of a section that cannot be made resident find nothing.
     EXPECT_EQ(first_user_line(14), -1);
     EXPECT_EQ(last_section_line(14), -1);
@@ -319,7 +319,7 @@ TEST_F(LineStore, UnreadableOrDamagedImageKeepsTheGroup) {
         EXPECT_FALSE(make_section_resident(13)) << c.name;
         EXPECT_EQ(addenda_table[2].active, 1) << c.name;
         EXPECT_EQ(section_lines(2), section_spec{{"group one"}}) << c.name;
-        EXPECT_NE(row_text(24).find(c.message), std::string::npos) << c.name;
+        EXPECT_NE(screen_text(24).find(c.message), std::string::npos) << c.name;
     }
     // Repaired, the group comes back whole.
     {

@@ -181,7 +181,7 @@ TEST_F(Reflow, RulerLines) {
     line_at(r)->text[4] = 'L';
     show_ruler_in_force(second);
     EXPECT_EQ(rulers.buffer[4], 'L');
-    EXPECT_EQ(row_text(13).substr(1, 78), std::string(rulers.buffer.data()));
+    EXPECT_EQ(screen_text(13).substr(1, 78), std::string(rulers.buffer.data()));
     show_ruler_in_force(line_no(s, 0));
     EXPECT_EQ(std::string(rulers.buffer.data()), ruler_text);
 

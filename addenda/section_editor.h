@@ -1,5 +1,6 @@
-// The full-screen editor of one addendum section: a 78-column window on rows
-// 12 to 24 over the section's lines, the current line edited through the text
+// The full-screen editor of one addendum section: a 78-column window framed on
+// rows 12 to 24 that shows the section's lines on rows 14 to 23
+// (section_top_row to section_bottom_row), the current line edited through the text
 // editor's line mode, paragraphs kept filled by the reflow, block commands
 // after ^K, and the field's text moved in on opening and offered back on
 // leaving.

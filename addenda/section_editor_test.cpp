@@ -121,7 +121,7 @@ TEST_F(SectionEditor, WindowAndMarginMarks) {
     EXPECT_EQ(keyq.colours[14].substr(1, 3), "777");
     EXPECT_EQ(keyq.colours[19].substr(1, 78), std::string(78, 'b'));   // an empty row below the end
     // Leaving restores what the window covered.
-    EXPECT_EQ(cells(14, 1, 3), "   ");
+    EXPECT_EQ(screen_text(14, 1, 3), "   ");
 }
 
 TEST_F(SectionEditor, BlockHighlight) {

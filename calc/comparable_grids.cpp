@@ -341,7 +341,7 @@ void grid_copy_command(int field, const text_layout_row& layout) {
         show_single(field, layout);
     } else if (text == "==") {
         copy_column(g, 0, column, {kind_number}, [](const grid_row& a, int j) { return subject_value(a, j); });
-        run_page_hooks(0, 0);
+        run_page_hooks();
     } else if (text.size() == 3 && text[0] == '=' && text[1] == '=' && digit(text[2])) {
         const int n = digit(text[2]);
         copy_column(g, g.menu, column, {kind_number, kind_adjustment}, [&](const grid_row& a, int j) {
@@ -350,7 +350,7 @@ void grid_copy_command(int field, const text_layout_row& layout) {
             make_resident({from});
             return without_leading_blanks(form_field(from, source + 1).value);
         });
-        run_page_hooks(0, 0);
+        run_page_hooks();
     }
     restore_current_page();
 }

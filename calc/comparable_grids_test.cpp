@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -141,18 +142,20 @@ TEST_F(Grids, EnteringAColumnMakesItCurrentAndHighlightsItsHeader) {
     const label_item& comp2 = labels[grid_table[9].headers[3]];
     const uint8_t plain = video::at(comp2.row, comp2.col).attr;
 
-    EXPECT_EQ(select_grid_column(28, key::tab), 28);
+    // Comp 2's column runs from its first item to comp 3's.
+    const std::array<int, 5>& bounds = grid_table[9].bounds;
+    EXPECT_EQ(select_grid_column(bounds[2], key::tab), bounds[2]);
     EXPECT_EQ(entry.grid_column, 3);
-    EXPECT_EQ(entry.column_start, 28);
-    EXPECT_EQ(entry.field_count, 48);
+    EXPECT_EQ(entry.column_start, bounds[2]);
+    EXPECT_EQ(entry.field_count, bounds[3]);
     EXPECT_EQ(entry.current_section, 'R');
     EXPECT_EQ(entry.current_page, 1);
     const uint8_t lit = video::at(comp2.row, comp2.col).attr;
     EXPECT_NE(lit, plain);
 
     // Back into comp 1: its header lights up and comp 2's is plain again.
-    entry.current_field = 28;
-    EXPECT_EQ(select_grid_column(8, key::shift_tab), 8);
+    entry.current_field = bounds[2];
+    EXPECT_EQ(select_grid_column(bounds[1], key::shift_tab), bounds[1]);
     EXPECT_EQ(entry.grid_column, 2);
     EXPECT_EQ(entry.current_section, 'Q');
     EXPECT_EQ(video::at(comp2.row, comp2.col).attr, plain);
@@ -160,7 +163,7 @@ TEST_F(Grids, EnteringAColumnMakesItCurrentAndHighlightsItsHeader) {
 
     // The end of the grid part keeps the column; key -1 changes no navigation state.
     entry.column_start = entry.field_count = 0;
-    EXPECT_EQ(select_grid_column(68, -1), 68);
+    EXPECT_EQ(select_grid_column(bounds[4], -1), bounds[4]);
     EXPECT_EQ(entry.grid_column, 2);
     EXPECT_EQ(entry.field_count, 0);
 }

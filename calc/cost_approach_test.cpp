@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/approach_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
 constexpr int ah = 19, av = 34, bo = 59;   // cost page, reconciliation, options
 
-struct CostApproach : approach_test::fixture {
+struct CostApproach : calc_test::OfficeZeros {
     void SetUp() override {
-        fixture::SetUp();
+        OfficeZeros::SetUp();
         stand_on('A', 'H', 1, 0);
     }
     // A filled page: two cost lines, an extra and a porch, percent depreciation,
@@ -205,14 +205,14 @@ TEST_F(CostApproach, NotApplicableFirstLine) {
 TEST_F(CostApproach, ResultsAreDrawnOnlyOnTheCostPage) {
     put(ah, 37, "1234");
     recalc_cost_approach(36, hook_key::recalculate);
-    EXPECT_EQ(cells(21, 53, 12), "        1200");
+    EXPECT_EQ(screen_text(21, 53, 12), "        1200");
 
     video::reset();
     stand_on('A', 'F', 3, 0);   // the room list calls in from its own page
     put(ah, 37, "4321");
     recalc_cost_approach(36, hook_key::recalculate);
     EXPECT_EQ(cost(39), "        4300");
-    EXPECT_EQ(cells(21, 53, 12), std::string(12, ' '));
+    EXPECT_EQ(screen_text(21, 53, 12), std::string(12, ' '));
 }
 
 }  // namespace

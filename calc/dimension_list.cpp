@@ -10,7 +10,10 @@
 #include "engine/field_values.h"
 #include "calc/form_fields.h"
 #include "engine/hook_dispatch.h"
-#include "calc/pending_hooks.h"
+#include "calc/carries.h"
+#include "calc/cost_approach.h"
+#include "calc/gba_adjustment.h"
+#include "calc/hook_tables.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"
@@ -577,7 +580,7 @@ int check_dimension_flag(int next_field, int key) {
     return field;
 }
 
-void recalc_dimensions_on_show(int, int) {
+void recalc_dimensions_on_show() {
     const int kept = entry.current_field;
     entry.current_field = 0;
     recalc_dimension_list(0, hook_key::recalculate);
@@ -613,7 +616,7 @@ void write_dimension_addendum(int section, int after) {
     }
 }
 
-void carry_forward_dimensions(int, int) {
+void carry_forward_dimensions() {
     if (page_state.page_active) return;
     static constexpr uint8_t screens[] = {cost_comments, dimension_screen, 0};
     load_screens(screens);

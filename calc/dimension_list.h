@@ -29,8 +29,8 @@ std::array<double, dim_category_count> dimension_line_amounts(const char* length
 int recalc_dimension_list(int next_field, int key);    // lines left; -3 quietly, -4 with carries
 int preview_dimension_line(int field, int key);        // a line entered: its areas
 int check_dimension_flag(int next_field, int key);     // print flags left
-void recalc_dimensions_on_show(int page, int section);
-void carry_forward_dimensions(int page, int section);  // cost approach comments page shown
+void recalc_dimensions_on_show();
+void carry_forward_dimensions();  // cost approach comments page shown
 
 // Report groups in their order: GLA, First, Second, Other, Basement, Garage.
 constexpr int dimension_group_count = 6;

@@ -138,7 +138,7 @@ TEST_F(Dimensions, BasementAndGarageCarry) {
     leave(dl, 7, "21", 8);
     EXPECT_EQ(val(ah1, 7), "Garg   999") << "typed over by hand: kept under carry mode 0";
     EXPECT_EQ(total(dim_garage), "      420");
-    EXPECT_EQ(row_text(24).substr(23, 47), "Check Dimension Lines in Cost Approach Comments");
+    EXPECT_EQ(screen_text(24).substr(23, 47), "Check Dimension Lines in Cost Approach Comments");
 }
 
 TEST_F(Dimensions, BadWidthIsMarkedAndBeepsOnce) {
@@ -195,7 +195,7 @@ TEST_F(Dimensions, FullRecalculationQuietOrWithCarries) {
     put(dl, 1, "30");
     put(dl, 2, "40");
     put(dl, 3, "FB");
-    run_page_hooks(1, 'F');   // the page shown: quiet
+    run_page_hooks();   // the page shown: quiet
     EXPECT_EQ(total(dim_basement), "     1200");
     EXPECT_EQ(val(ah1, 1), "");
     EXPECT_EQ(val(ah1, 4), "");
@@ -260,7 +260,7 @@ struct DimensionCopy : Dimensions {
     std::string show(const char* key) {
         keys_seen.screens.clear();
         answer(key);
-        run_page_hooks(1, 'H');
+        run_page_hooks();
         return val(ah2, 3);
     }
 };
@@ -304,14 +304,14 @@ TEST_F(DimensionCopy, DetailLinesAndTheFifteenLineLimit) {
 
 TEST_F(DimensionCopy, NothingToCopyOrPageBeingEdited) {
     page_state.page_active = true;
-    run_page_hooks(1, 'H');
+    run_page_hooks();
     EXPECT_EQ(val(ah2, 3), "");
     page_state.page_active = false;
     put(dl, 103, "");
     put(dl, 105, "");
     put(dl, 123, "");
-    run_page_hooks(1, 'H');
-    EXPECT_EQ(row_text(23).substr(22, 35), "No Dimension Lines to Carry Forward");
+    run_page_hooks();
+    EXPECT_EQ(screen_text(23).substr(22, 35), "No Dimension Lines to Carry Forward");
 }
 
 TEST_F(DimensionCopy, AddendumCopyReplacesOnlyTheEarlierCopy) {

@@ -22,11 +22,6 @@ struct Flow : calc_test::Calc {
     int go(int item, const char* text, int next_item, int key = key::enter) {
         return leave(screen, item, text, next_item, key) + 1;
     }
-    std::string row_text(int r, int c, size_t n) {
-        std::string s;
-        for (size_t i = 0; i < n; ++i) s += static_cast<char>(video::at(r, c + static_cast<int>(i)).ch);
-        return s;
-    }
     std::string v(int item) { return val(screen, item); }
 };
 
@@ -119,7 +114,7 @@ TEST_F(Flow, GroupsARuleRedrawsKeepTheTextsBetweenTheirBoxes) {
             const std::string mark = v(c.head + k);
             expected[static_cast<size_t>(fld(screen, c.head + k).value_col - from)] = mark.empty() ? '_' : mark[0];
         }
-        const std::string shown = row_text(head.value_row, from, expected.size());
+        const std::string shown = screen_text(head.value_row, from, expected.size());
         EXPECT_EQ(shown, expected) << c.section << " head " << c.head;
     }
 }
@@ -127,11 +122,11 @@ TEST_F(Flow, GroupsARuleRedrawsKeepTheTextsBetweenTheirBoxes) {
 TEST_F(Flow, NInTheFirstPriceMakesTheCostApproachNotApplicable) {
     open('A', 'H', 1, 39);
     EXPECT_EQ(go(1, "1500", 2), 2);
-    EXPECT_EQ(row_text(24, 32, 16), "N=Not Applicable");
+    EXPECT_EQ(screen_text(24, 32, 16), "N=Not Applicable");
     EXPECT_EQ(go(2, "n", 3), 38);
     EXPECT_EQ(v(3), "         N/A");
     EXPECT_EQ(v(2), "");
-    EXPECT_EQ(row_text(24, 32, 16), std::string(16, ' '));
+    EXPECT_EQ(screen_text(24, 32, 16), std::string(16, ' '));
     // Left empty again: still not applicable.
     EXPECT_EQ(go(2, "", 3), 38);
     EXPECT_EQ(v(3), "         N/A");
@@ -147,16 +142,16 @@ TEST_F(Flow, LandToValueRatio) {
     put(screen, 38, "25000");
     go(37, "4000", 38);
     EXPECT_EQ(get_field_number(fld(screen, 39)), 100000);
-    EXPECT_EQ(row_text(23, 26, 29), " Land to Value Ratio: 25.00% ");
+    EXPECT_EQ(screen_text(23, 26, 29), " Land to Value Ratio: 25.00% ");
     // No indicated value: 0.
     open('A', 'H', 1, 39);
     put(screen, 38, "25000");
     go(38, "25000", 37, key::up);
-    EXPECT_EQ(row_text(23, 26, 29), " Land to Value Ratio:  0.00% ");
+    EXPECT_EQ(screen_text(23, 26, 29), " Land to Value Ratio:  0.00% ");
     // About to enter the first price: no ratio drawn.
     put_text(23, 26, "..", 7);
     EXPECT_EQ(show_land_value_ratio(1, key::enter), 1);
-    EXPECT_EQ(row_text(23, 26, 2), "..");
+    EXPECT_EQ(screen_text(23, 26, 2), "..");
 }
 
 TEST_F(Flow, LandUseTotalHoldsTheGroupAboveOneHundred) {
@@ -179,7 +174,7 @@ TEST_F(Flow, LandUseTotalHoldsTheGroupAboveOneHundred) {
         put(screen, 38, c.second);
         const int before = bell.bells;
         EXPECT_EQ(go(c.item, v(c.item).c_str(), c.next_item, c.key), c.expected) << c.first << "+" << c.second;
-        EXPECT_EQ(row_text(24, 30, std::string(c.shown).size()), c.shown);
+        EXPECT_EQ(screen_text(24, 30, std::string(c.shown).size()), c.shown);
         EXPECT_EQ(bell.bells - before, c.beeps) << c.first << "+" << c.second << " item " << c.item;
     }
 }
@@ -213,10 +208,10 @@ TEST_F(Flow, PredominantMustLieBetweenLowAndHigh) {
         const std::string m = c.message;
         const int col = m.find("Age") != std::string::npos ? 25 : 24;
         if (m.empty()) {
-            EXPECT_EQ(row_text(24, 24, 30), std::string(30, c.blanked ? ' ' : '.')) << c.predominant;
+            EXPECT_EQ(screen_text(24, 24, 30), std::string(30, c.blanked ? ' ' : '.')) << c.predominant;
             EXPECT_EQ(bell.bells, before);
         } else {
-            EXPECT_EQ(row_text(24, col, m.size()), m);
+            EXPECT_EQ(screen_text(24, col, m.size()), m);
             EXPECT_EQ(bell.bells - before, 1);
         }
     }

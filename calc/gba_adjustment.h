@@ -3,20 +3,23 @@
 // screen's factor, or by a rate typed as x<rate>), its preview on the status
 // line, and the four price ratios of the grid's first page.
 #pragma once
-#include "calc/pending_hooks.h"
+#include "calc/hook_tables.h"
 
 // The adjustment for a square-foot difference at a rate, rounded half away
 // from zero to the step (0 stands for 100).
 double gba_amount(double difference, double rate, double step);
 
-// The hooks (declared with the hook tables' handlers):
-// gba_difference_adjustment: exit hook of a comparable's GBA adjustment
-//   field; key -3 shows the preview of the field about to be entered (the
-//   first argument) instead.
-// auto_gba_adjustment: exit hook of a comparable's GBA; key -3: the first
-//   argument is a page-2 grid row and the current grid column is adjusted.
-// recalc_all_gba_adjustments: exit hook of the subject's GBA, every
-//   comparable of both menus adjusted.
-// price_per_gba, gross_rent_multiplier, price_per_unit, price_per_room: the
-//   ratios of the grid's first page for the column of the field just left,
-//   or with key -3 for menu A's subject column.
+// Exit hook of a comparable's GBA adjustment field; key -3 shows the preview
+// of the field about to be entered (the first argument) instead.
+int gba_difference_adjustment(int next_field, int key);
+// Exit hook of a comparable's GBA; key -3: the first argument is a page-2
+// grid row and the current grid column is adjusted.
+int auto_gba_adjustment(int next_field, int key);
+// Exit hook of the subject's GBA, every comparable of both menus adjusted.
+int recalc_all_gba_adjustments(int next_field, int key);
+// The ratios of the grid's first page for the column of the field just left,
+// or with key -3 for menu A's subject column.
+int price_per_gba(int next_field, int key);
+int gross_rent_multiplier(int next_field, int key);
+int price_per_unit(int next_field, int key);
+int price_per_room(int next_field, int key);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/calc_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ TEST(GbaAmount, RoundsHalfAwayFromZeroToTheStep) {
         EXPECT_DOUBLE_EQ(gba_amount(c.difference, c.rate, c.step), c.expected) << c.difference << " x " << c.rate;
 }
 
-struct Gba : calc_test::fixture {
+struct Gba : calc_test::BlankReport {
     void SetUp() override {
-        fixture::SetUp();
+        BlankReport::SetUp();
         setting(lb::gross_limit, 25);
         setting(lb::net_limit, 15);
         setting(lb::single_limit, 10);

@@ -2,11 +2,25 @@
 
 #include <array>
 
+#include "calc/age_life.h"
+#include "calc/carries.h"
+#include "calc/comparable_grids.h"
+#include "calc/cost_approach.h"
+#include "calc/dimension_list.h"
+#include "calc/field_flow.h"
+#include "calc/gba_adjustment.h"
+#include "calc/income_approach.h"
+#include "calc/invoice.h"
+#include "calc/options_rules.h"
+#include "calc/page_hooks.h"
+#include "calc/rent_schedule.h"
+#include "calc/room_list.h"
+#include "calc/sales_adjustments.h"
+#include "calc/site_area.h"
 #include "engine/hook_dispatch.h"
-#include "calc/pending_hooks.h"
 
 int no_hook(int next_field, int) { return next_field; }
-void no_page_hook(int, int) {}
+void no_page_hook() {}
 
 namespace {
 

@@ -11,7 +11,7 @@
 // Returns next_field unchanged.
 int no_hook(int next_field, int key);
 // Does nothing.
-void no_page_hook(int page, int section);
+void no_page_hook();
 
 // The tables' working rows (the closing row of each is not part of the span).
 std::span<const hook_row> field_exit_hooks();
@@ -20,7 +20,7 @@ std::span<const page_hook_row> page_hooks();
 
 // Hands the three tables and the grid step to the dispatcher; true.
 bool use_hook_tables();
-// The files of the form's rules include this header (most through
-// pending_hooks.h), so a program or test that links any rule has the form's
-// tables in place before main.
+// The files of the form's rules include this header (directly or through
+// their module's header), so a program or test that links any rule has the
+// form's tables in place before main.
 inline const bool hook_tables_in_use = use_hook_tables();

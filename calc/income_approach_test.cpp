@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "tests/support/approach_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
 constexpr int au = 33, av = 34, bo = 59;   // income page, reconciliation, options
 
-struct IncomeApproach : approach_test::fixture {
+struct IncomeApproach : calc_test::OfficeZeros {
     void SetUp() override {
-        fixture::SetUp();
+        OfficeZeros::SetUp();
         stand_on('A', 'U', 1, 0);
     }
 };
@@ -66,14 +66,14 @@ TEST_F(IncomeApproach, ResultIsDrawnOnlyOnTheIncomePage) {
     put(au, 1, "90");
     put(au, 2, "2.5");
     recalc_income_approach(0, hook_key::recalculate);
-    EXPECT_EQ(cells(6, 36, 11), "        225");
+    EXPECT_EQ(screen_text(6, 36, 11), "        225");
 
     video::reset();
     stand_on('A', 'O', 1, 0);
     put(au, 2, "3");
     recalc_income_approach(0, hook_key::recalculate);
     EXPECT_EQ(val(au, 3), "        270");
-    EXPECT_EQ(cells(6, 36, 11), std::string(11, ' '));
+    EXPECT_EQ(screen_text(6, 36, 11), std::string(11, ' '));
 }
 
 }  // namespace

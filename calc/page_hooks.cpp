@@ -7,7 +7,9 @@
 #include "engine/field_values.h"
 #include "calc/form_fields.h"
 #include "engine/hook_dispatch.h"
-#include "calc/pending_hooks.h"
+#include "calc/field_flow.h"
+#include "calc/gba_adjustment.h"
+#include "calc/hook_tables.h"
 #include "calc/sales_adjustments.h"
 #include "common/field_number.h"
 #include "common/screen_store.h"
@@ -24,9 +26,9 @@ constexpr size_t gba_places = 6;
 
 }  // namespace
 
-void show_land_use_on_show(int, int) { check_land_use_total(land_use_item, hook_key::none); }
+void show_land_use_on_show() { check_land_use_total(land_use_item, hook_key::none); }
 
-void highlight_rating_rows(int, int) {
+void highlight_rating_rows() {
     if (!entry.pages) return;
     const field_item* list = entry.pages[entry.page_row].fields;
     for (int i = 0; list && !list[i].is_end(); ++i) {
@@ -35,7 +37,7 @@ void highlight_rating_rows(int, int) {
     }
 }
 
-void recalc_grid_on_show(int, int) {
+void recalc_grid_on_show() {
     const sales_grid_page* page = shown_sales_page();
     if (!page) return;
     const int kept = entry.grid_column;
@@ -46,7 +48,7 @@ void recalc_grid_on_show(int, int) {
     entry.grid_column = kept;
 }
 
-void copy_twin_subject_column(int, int) {
+void copy_twin_subject_column() {
     const int row = current_grid_row();
     if (row < 0) return;
     // Menu B's subject column is the display-only copy of menu A's.
@@ -63,9 +65,9 @@ void copy_twin_subject_column(int, int) {
     load_current_page();
 }
 
-// As a page hook the first argument is the page index, 0 on the cost
-// approach page, so the ratio is always shown.
-void show_land_value_ratio_on_show(int page, int) { show_land_value_ratio(page, hook_key::none); }
+// The exit hook leaves the ratio alone only on the way into field 1; opening
+// the page goes to no field (0), so the ratio is always shown.
+void show_land_value_ratio_on_show() { show_land_value_ratio(0, hook_key::none); }
 
 int show_gba_factor_label(int field, int) {
     const field_item* list = load_table[sales_grid_pages[1].screen - 1].fields;

@@ -5,14 +5,13 @@
 // building area fields.
 #pragma once
 
-// Page hooks (page, section): both arguments are ignored; they work from the
-// page on screen.
-void show_land_use_on_show(int page, int section);
-void highlight_rating_rows(int page, int section);
-void recalc_grid_on_show(int page, int section);
-void copy_twin_subject_column(int page, int section);
+// Page hooks: they work from the page on screen.
+void show_land_use_on_show();
+void highlight_rating_rows();
+void recalc_grid_on_show();
+void copy_twin_subject_column();
 // The cost approach page opens with its land-to-value ratio on display.
-void show_land_value_ratio_on_show(int page, int section);
+void show_land_value_ratio_on_show();
 
 // Field-entry hooks; each returns its field.
 // The help line of the GBA fields shows the Options screen's adjustment factor.

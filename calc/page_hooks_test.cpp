@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "calc/calc_test_fixture.h"
-#include "calc/pending_hooks.h"
+#include "calc/field_flow.h"
+#include "calc/hook_tables.h"
 #include "common/form/grid_columns.h"
 
 namespace {
 
 constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ah1 = 19, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
-
-std::string screen_text(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n && c < video::cols; ++c) s += static_cast<char>(video::at(row, c).ch);
-    return s;
-}
 
 std::string gba_bracket() {
     const std::string help = gba_help_text;
@@ -36,7 +31,7 @@ struct PageHooks : calc_test::Calc {
     }
     static void show(char menu, char section, int page) {
         stand_on(menu, section, page, 0);
-        run_page_hooks(0, 0);
+        run_page_hooks();
     }
 };
 
@@ -75,7 +70,7 @@ TEST_F(PageHooks, SalesPagesRecomputeEveryComparable) {
     put(bf2, 16, "5%");
     stand_on('B', 'F', 1, 0);
     entry.grid_column = 3;
-    run_page_hooks(0, 0);
+    run_page_hooks();
     EXPECT_EQ(entry.grid_column, 3);
     EXPECT_DOUBLE_EQ(get_field_number(fld(bf2, 70)), 10000);
 }

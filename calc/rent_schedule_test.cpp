@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "tests/support/approach_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
 constexpr int ao = 26, ap = 28, au = 33, av = 34, bo = 59;   // rent schedule, sales grid 1, income, ...
 
-struct RentSchedule : approach_test::fixture {
+struct RentSchedule : calc_test::OfficeZeros {
     void SetUp() override {
-        fixture::SetUp();
+        OfficeZeros::SetUp();
         stand_on('A', 'O', 1, 0);
     }
     std::string rent(int item) { return val(ao, item); }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "calc/pending_hooks.h"
+#include "calc/hook_tables.h"
 
 // One unit line for the bath count: its units and its Baths text.
 struct bath_line {
@@ -15,5 +15,6 @@ struct bath_line {
 // The building's Baths text (right-aligned in width), counting partial baths.
 std::string bath_total_text(const std::array<bath_line, 4>& lines, int width);
 
-// recalc_room_list and copy_unit_line (declared with the hook tables'
-// handlers) are the exit hooks of every field of the room list page.
+// The exit hooks of every field of the room list page.
+int recalc_room_list(int next_field, int key);
+int copy_unit_line(int next_field, int key);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/calc_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ TEST(BathTotal, PartialBathRule) {
     for (const auto& c : cases) EXPECT_EQ(bath_total_text(c.lines, 6), c.expected) << c.expected;
 }
 
-struct RoomList : calc_test::fixture {
+struct RoomList : calc_test::BlankReport {
     // Items (from 1) of the room list page.
     static int at(int line, int offset) { return 14 * (line - 1) + offset; }
     void SetUp() override {
-        fixture::SetUp();
+        BlankReport::SetUp();
         show('A', 'F', 3);
         // line 1: 2 units of Liv, Din, Kit and 2 bedrooms, 1.5 baths, 900 sq ft
         for (auto [o, t] : {std::pair{4, "1"}, {5, "1"}, {6, "1"}, {9, "2"}, {10, "1.5"}, {13, "900"}})

@@ -6,7 +6,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "calc/pending_hooks.h"
+#include "calc/hook_tables.h"
 #include "common/form.h"
 
 // The pages of the sales grid: grid rows 8 to 10 are menu A's pages 1 to 3
@@ -57,6 +57,6 @@ int shown_screen();
 void set_adjustment_amount(field_item& f, double amount);
 
 void parse_adjustment(const char* text, double price, double& amount, double& percent, bool& is_percent);
-// recalc_sales_adjustments (declared with the hook tables' handlers): the
-// field-exit hook of the sales grid pages; with key -3 the first argument is
-// a grid row of the grid and the current grid column is recomputed.
+// The field-exit hook of the sales grid pages; with key -3 the first argument
+// is a grid row of the grid and the current grid column is recomputed.
+int recalc_sales_adjustments(int next_field, int key);

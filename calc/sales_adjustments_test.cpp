@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/calc_fixture.h"
+#include "calc/calc_test_fixture.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ TEST(ParseAdjustment, AmountsAndPercentages) {
     }
 }
 
-struct SalesGrid : calc_test::fixture {
+struct SalesGrid : calc_test::BlankReport {
     // Comparable 1 of menu A: sales price AQ-1-15, adjustments on pages 2 and 3.
     void SetUp() override {
-        fixture::SetUp();
+        BlankReport::SetUp();
         setting(lb::gross_limit, 25);
         setting(lb::net_limit, 15);
         setting(lb::single_limit, 10);

@@ -1,9 +1,12 @@
 # Build helpers: source discovery by folder so that adding a file never means
 # editing a shared list.
 
-set(RPT_ALL_LIBS rpt_platform rpt_common rpt_engine rpt_calc rpt_addenda rpt_entry rpt_print rpt_loader)
-
+# One static library per folder, linked to the libraries of the folders it
+# stands on (USES, nearest first). A library names only what its own files
+# call, so a call the wrong way up the layers is left undefined: the link
+# check below turns it into a link error.
 function(rpt_library name dir)
+  cmake_parse_arguments(arg "" "" "USES" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "_(main|test|fuzz)\\.cpp$")
   if(NOT srcs)
@@ -12,44 +15,49 @@ function(rpt_library name dir)
   add_library(rpt_${name} STATIC ${srcs})
   target_include_directories(rpt_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(rpt_${name} PRIVATE ${RPT_WARNINGS})
+  foreach(used ${arg_USES})
+    target_link_libraries(rpt_${name} PUBLIC rpt_${used})
+  endforeach()
+  # Every object of the library linked whole against what it uses: a symbol
+  # that only a higher layer defines fails this link.
+  add_executable(rpt_${name}_link_check ${CMAKE_SOURCE_DIR}/cmake/link_check_main.cpp)
+  target_link_libraries(rpt_${name}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,rpt_${name}>")
 endfunction()
 
-# Link every subsystem library as one group, so that the order of the static
-# libraries does not matter.
-function(rpt_link_all target)
-  string(REPLACE ";" "," group "${RPT_ALL_LIBS}")
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>" ${NCURSESW_LIB})
-endfunction()
-
-function(rpt_programs)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE mains CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_main.cpp)
-    foreach(src ${mains})
-      get_filename_component(base ${src} NAME_WE)
-      string(REGEX REPLACE "_main$" "" prog ${base})
-      add_executable(${prog} ${src})
-      target_compile_options(${prog} PRIVATE ${RPT_WARNINGS})
-      target_include_directories(${prog} PRIVATE ${CMAKE_SOURCE_DIR})
-      rpt_link_all(${prog})
-    endforeach()
+# Programs: every *_main.cpp of a folder becomes the program named before
+# "_main", linked to the folder's libraries given (the top one brings the rest).
+function(rpt_programs dir)
+  file(GLOB_RECURSE mains CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_main.cpp)
+  foreach(src ${mains})
+    get_filename_component(base ${src} NAME_WE)
+    string(REGEX REPLACE "_main$" "" prog ${base})
+    add_executable(${prog} ${src})
+    target_compile_options(${prog} PRIVATE ${RPT_WARNINGS})
+    target_include_directories(${prog} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${prog} PRIVATE ${ARGN})
   endforeach()
 endfunction()
 
-function(rpt_unit_tests)
+# A test or benchmark program of one source, told where the source and build
+# folders are, linked to the libraries given.
+function(rpt_test_program name src)
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${RPT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    RPT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RPT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Unit tests: every *_test.cpp of a folder, linked to the libraries given
+# (tests may reach above their own folder's layer through their fixtures).
+function(rpt_unit_tests dir)
   include(GoogleTest)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
-    foreach(src ${tests})
-      get_filename_component(base ${src} NAME_WE)
-      add_executable(${base} ${src})
-      target_compile_options(${base} PRIVATE ${RPT_WARNINGS})
-      target_include_directories(${base} PRIVATE ${CMAKE_SOURCE_DIR})
-      target_compile_definitions(${base} PRIVATE
-        RPT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RPT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-      rpt_link_all(${base})
-      target_link_libraries(${base} PRIVATE GTest::gtest GTest::gtest_main)
-      gtest_discover_tests(${base} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
-    endforeach()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    rpt_test_program(${base} ${src} ${ARGN} GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${base} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
   endforeach()
 endfunction()
 
@@ -60,6 +68,6 @@ function(rpt_fuzzers dir)
     add_executable(${base} ${src})
     target_include_directories(${base} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_options(${base} PRIVATE -fsanitize=fuzzer)
-    rpt_link_all(${base})
+    target_link_libraries(${base} PRIVATE ${ARGN})
   endforeach()
 endfunction()

@@ -21,7 +21,7 @@ struct DocumentsFile : DocumentsFixture {
     }
     void put_file(const bytes_t& b) { DocumentsFixture::put_file("AA-1-23.XYD", b); }
     bytes_t file() const { return DocumentsFixture::file("AA-1-23.XYD"); }
-    static std::string row24() { return screen_row(24, 0, 60); }
+    static std::string row24() { return screen_text(24, 0, 60); }
 };
 
 bytes_t image(std::vector<document> docs) { return documents_image(docs); }

@@ -86,7 +86,7 @@ TEST_F(Choices, ShiftedKeysAddMarksAKeyOfTheRowReplacesThem) {
     key(3, '!', 4);
     key(3, '#', 4);
     EXPECT_EQ(marks(3, 4), "X.X.");
-    EXPECT_EQ(cells(5, 20, 1) + cells(5, 30, 1) + cells(5, 40, 1) + cells(5, 50, 1), "X_X_");
+    EXPECT_EQ(screen_text(5, 20, 1) + screen_text(5, 30, 1) + screen_text(5, 40, 1) + screen_text(5, 50, 1), "X_X_");
     EXPECT_EQ(key(3, '2', 4), 7);
     EXPECT_EQ(marks(3, 4), ".X..");
     key(1, '1', 2);
@@ -98,10 +98,10 @@ TEST_F(Choices, ZeroShowsThePositionNumbers) {
     key(3, '!', 4);
     EXPECT_EQ(key(3, '0', 4), 3);
     EXPECT_EQ(marks(3, 4), "....");
-    EXPECT_EQ(cells(5, 20, 1) + cells(5, 30, 1) + cells(5, 40, 1) + cells(5, 50, 1), "1234");
+    EXPECT_EQ(screen_text(5, 20, 1) + screen_text(5, 30, 1) + screen_text(5, 40, 1) + screen_text(5, 50, 1), "1234");
     EXPECT_EQ(colours(5, 20, 1) + colours(5, 50, 1), "66");
     key(3, ' ', 4);
-    EXPECT_EQ(cells(5, 20, 1) + cells(5, 50, 1), "__");
+    EXPECT_EQ(screen_text(5, 20, 1) + screen_text(5, 50, 1), "__");
 }
 
 TEST_F(Choices, RatingOtherText) {
@@ -111,7 +111,7 @@ TEST_F(Choices, RatingOtherText) {
     keys_in({key::enter});
     EXPECT_EQ(key(3, 'A', 4), 3);
     EXPECT_EQ(std::string(values[3].data()), "Average");
-    EXPECT_EQ(cells(5, 20, 7), "Average");
+    EXPECT_EQ(screen_text(5, 20, 7), "Average");
     EXPECT_EQ(marks(4, 3), "...");
     EXPECT_EQ(get_key(), key::enter) << "the key that ended the text is the engine's";
     // Deleting it all brings the four empty boxes back.
@@ -120,8 +120,8 @@ TEST_F(Choices, RatingOtherText) {
     keyq.words.push_back(key::enter);
     key(3, key::right, 4);
     EXPECT_EQ(std::string(values[3].data()), "");
-    EXPECT_EQ(cells(5, 20, 1) + cells(5, 30, 1) + cells(5, 40, 1) + cells(5, 50, 1), "____");
-    EXPECT_EQ(cells(5, 21, 8), "        ");
+    EXPECT_EQ(screen_text(5, 20, 1) + screen_text(5, 30, 1) + screen_text(5, 40, 1) + screen_text(5, 50, 1), "____");
+    EXPECT_EQ(screen_text(5, 21, 8), "        ");
 }
 
 TEST_F(Choices, ApostropheThenALetterStartsTheOtherText) {

@@ -62,5 +62,3 @@ struct entry_program_state {
     std::string field_id;          // the current field identifier ("" none)
 };
 extern entry_program_state entry;
-
-void reset_entry_state();

@@ -115,18 +115,18 @@ TEST_F(FieldValues, CarryForwardByDestinationAndSetting) {
 
 TEST_F(FieldValues, RedrawnOnlyOnThePageShownWhileTheSwitchIsOn) {
     settings(2, 0);
-    const std::string before = cells(5, 20, 8);
+    const std::string before = screen_text(5, 20, 8);
     carry_forward_value(dest, "Main St", "", "AB-1-1", "", "");
-    EXPECT_EQ(cells(5, 20, 8), before) << "another page is not drawn";
+    EXPECT_EQ(screen_text(5, 20, 8), before) << "another page is not drawn";
     buffer[0] = 0;
     set_field_display(false);
     carry_forward_value(dest, "Main St", "", "AA-1-5", "", "");
-    EXPECT_EQ(cells(5, 20, 8), before) << "switch off";
+    EXPECT_EQ(screen_text(5, 20, 8), before) << "switch off";
     EXPECT_STREQ(buffer, "Main St");
     buffer[0] = 0;
     set_field_display(true);
     carry_forward_value(dest, "Main St", "", "AA-1-5", "", "");
-    EXPECT_EQ(cells(5, 20, 8), "Main St_");
+    EXPECT_EQ(screen_text(5, 20, 8), "Main St_");
     EXPECT_EQ(colours(5, 20, 8), "77777776");
 }
 
@@ -137,7 +137,7 @@ struct peek_source : keys::queue_source {
     int wait_key(int t) override {
         if (!taken) {
             taken = true;
-            for (int r = 0; r < 25; ++r) rows[static_cast<size_t>(r)] = text_tests::TextField::cells(r, 0, 80);
+            for (int r = 0; r < 25; ++r) rows[static_cast<size_t>(r)] = screen_text(r, 0, 80);
         }
         return keys::queue_source::wait_key(t);
     }

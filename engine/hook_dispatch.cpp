@@ -78,13 +78,12 @@ int dispatch_field_entry(std::span<const hook_row> rows, int field, int key) {
     return walk(rows, here(), field, field, key);
 }
 
-void dispatch_page(std::span<const page_hook_row> rows, int page, int section) {
+void dispatch_page(std::span<const page_hook_row> rows) {
     const position p = here();
-    const int signed_section = static_cast<signed char>(section);
     for (const page_hook_row& r : rows) {
         if (!same_page(r.menu, r.section, r.page, p)) continue;
         reset_buf_pool();
-        r.handler(page, signed_section);
+        r.handler();
     }
 }
 
@@ -99,8 +98,8 @@ int run_field_exit_hooks(int next_field, int key) {
 int run_field_entry_hooks(int field, int key) {
     return dispatch_field_entry(bound.entry_rows.empty() ? form_rows(form_hooks.field_entry_rows) : bound.entry_rows, field, key);
 }
-void run_page_hooks(int page, int section) {
-    dispatch_page(bound.page_rows.empty() ? form_rows(form_hooks.page_rows) : bound.page_rows, page, section);
+void run_page_hooks() {
+    dispatch_page(bound.page_rows.empty() ? form_rows(form_hooks.page_rows) : bound.page_rows);
 }
 
 bool field_unchanged(const char* text, int key) {

@@ -32,12 +32,12 @@ void bind_hook_tables(std::span<const hook_row> exit_rows, std::span<const hook_
 
 int run_field_exit_hooks(int next_field, int key);
 int run_field_entry_hooks(int field, int key);
-void run_page_hooks(int page, int section);
+void run_page_hooks();
 
 // The same over a given table (tests use small fixture tables).
 int dispatch_field_exit(std::span<const hook_row> rows, int next_field, int key);
 int dispatch_field_entry(std::span<const hook_row> rows, int field, int key);
-void dispatch_page(std::span<const page_hook_row> rows, int page, int section);
+void dispatch_page(std::span<const page_hook_row> rows);
 
 // The protocol's two tests for calculating and cursor-flow handlers: the
 // current field's text equals before-editing copy 0 (and the key is not -3);

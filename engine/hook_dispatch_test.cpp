@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ int to_section_b(int next, int key) {
     entry.current_section = 'B';
     return next;
 }
-void page_a(int page, int section) { note("page_a", page, section); }
-void page_b(int page, int section) { note("page_b", page, section); }
+void page_a() { note("page_a", entry.current_page, entry.current_section); }
+void page_b() { note("page_b", entry.current_page, entry.current_section); }
 
 struct Dispatch : ::testing::Test {
     void SetUp() override {
@@ -112,13 +113,14 @@ TEST_F(Dispatch, RowsMatchThePositionTheWalkStartedAt) {
     EXPECT_EQ(calls, (std::vector<std::string>{"to_section_b(5,9)"}));
 }
 
-TEST_F(Dispatch, PageHooksMatchThePageOnScreenNotTheArguments) {
+TEST_F(Dispatch, PageHooksRunInTableOrderForThePageOnScreen) {
     const page_hook_row rows[] = {{'A', 'A', 1, page_a}, {'A', 'A', 0, page_b}, {'A', 'A', 1, page_b}};
-    dispatch_page(rows, 0, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(0,0)", "page_b(0,0)"}));
+    dispatch_page(rows);
+    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(1,65)", "page_b(1,65)"}));
     calls.clear();
-    dispatch_page(rows, 1, 0xC1);   // the section arrives as a signed byte
-    EXPECT_EQ(calls, (std::vector<std::string>{"page_a(1,-63)", "page_b(1,-63)"}));
+    entry.current_page = 0;
+    dispatch_page(rows);
+    EXPECT_EQ(calls, (std::vector<std::string>{"page_b(0,65)"}));
 }
 
 TEST_F(Dispatch, ProtocolTests) {
@@ -156,10 +158,18 @@ bool wired_past_items(const hook_row& r) {
     return last == 32 && r.page == 0 && std::string("AI AJ AK AL BB BC BD").find(page.substr(0, 2)) != std::string::npos;
 }
 
+// A table's span holds every row before its closing row (menu 0), and only those.
+template <typename Row>
+void expect_span_to_closing_row(std::span<const Row> rows, const char* table) {
+    ASSERT_FALSE(rows.empty()) << table;
+    for (const Row& r : rows) EXPECT_NE(r.menu, 0) << table << ": a closing row inside the span";
+    EXPECT_EQ(rows.data()[rows.size()].menu, 0) << table << ": the span stops short of the closing row";
+}
+
 TEST(HookTables, EveryRowNamesAPageOfTheFormAndFieldsOnIt) {
-    EXPECT_EQ(field_exit_hooks().size(), 255u);
-    EXPECT_EQ(field_entry_hooks().size(), 59u);
-    EXPECT_EQ(page_hooks().size(), 47u);
+    expect_span_to_closing_row(field_exit_hooks(), "exit");
+    expect_span_to_closing_row(field_entry_hooks(), "entry");
+    expect_span_to_closing_row(page_hooks(), "page");
     auto check = [](std::span<const hook_row> rows, const char* table) {
         for (const hook_row& r : rows) {
             const std::string name = std::string(table) + " " + r.menu + r.section + "-" + std::to_string(r.page + 1) +

@@ -6,8 +6,9 @@
 
 // (next field, key) -> the field to go to; -1 leaves the page forward, -2 backward.
 using field_hook_fn = int (*)(int next_field, int key);
-// (page, section); called after the page is drawn.
-using page_hook_fn = void (*)(int page, int section);
+// Called after a page is drawn; it works from the page on screen (the
+// position in the entry state), which is also what picks its row.
+using page_hook_fn = void (*)();
 
 struct hook_row {
     char menu;

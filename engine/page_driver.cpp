@@ -94,8 +94,6 @@ int page_extras(int row) {
     return 1;
 }
 
-int page_drawn_hook(int) { return 0; }
-
 void blank_page(field_item* fields) {
     for (field_item* f = fields; f && !f->is_end(); ++f) {
         if (!f->value) continue;
@@ -171,7 +169,6 @@ int page_loop(int section, int single_section, int menu_mark) {
             zap_arrival = no_place;
         }
         if (page_engine.draw_page) page_engine.draw_page(row.labels, row.fields, row.layouts);
-        page_drawn_hook(entry.page_row);
         if (last_key == leave_backward) {
             if (entry.grid_column && left_grid && target >= 0) {
                 entry.arrival_field = target;

@@ -22,5 +22,4 @@ int page_loop(int section, int single_section, int menu_mark);
 int count_pages();
 void load_current_page();
 int page_extras(int row);
-int page_drawn_hook(int row);
 void blank_page(field_item* fields);

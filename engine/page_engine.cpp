@@ -285,7 +285,7 @@ void draw_page(const label_item* labels, field_item* fields, text_layout_row* la
         draw_field(fields, i, layouts, skip_members);
     }
     hide_cursor();
-    run_page_hooks(entry.current_page, entry.current_section);
+    run_page_hooks();
     show_cursor();
 }
 

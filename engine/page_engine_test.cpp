@@ -75,8 +75,8 @@ struct Engine : text_tests::TextField {
 TEST_F(Engine, DrawingCountsTheFieldsAndShowsTheReportName) {
     draw_page(nullptr, list.data(), text_layout.data());
     EXPECT_EQ(entry.field_count, 7) << "the trailing computed field does not count";
-    EXPECT_EQ(cells(0, 75, 5), "SMITH");
-    EXPECT_EQ(cells(7, 20, 1), "_");
+    EXPECT_EQ(screen_text(0, 75, 5), "SMITH");
+    EXPECT_EQ(screen_text(7, 20, 1), "_");
     EXPECT_EQ(colours(7, 40, 10), "3333333333");
 }
 
@@ -116,14 +116,14 @@ TEST_F(Engine, AdjustmentsTakeTheirSignFromTheSetting) {
 TEST_F(Engine, GridPagesShowNoPromptsUntilAFieldIsEntered) {
     entry.grid_column = 2;
     draw_page(nullptr, list.data(), text_layout.data());
-    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' '));
+    EXPECT_EQ(screen_text(3, 2, 7), std::string(7, ' '));
     keys_in({key::f1});
     entry.arrival_field = 0;
     edit_page(list.data(), text_layout.data(), 0);
-    EXPECT_EQ(cells(3, 2, 7), std::string(7, ' ')) << "the help line goes when the field is left";
+    EXPECT_EQ(screen_text(3, 2, 7), std::string(7, ' ')) << "the help line goes when the field is left";
     entry.grid_column = 0;
     draw_page(nullptr, list.data(), text_layout.data());
-    EXPECT_EQ(cells(3, 2, 7), "Prompt:");
+    EXPECT_EQ(screen_text(3, 2, 7), "Prompt:");
 }
 
 TEST_F(Engine, RightTextIsAlignedWhenLeftWithTab) {
@@ -199,7 +199,7 @@ TEST_F(Engine, MenuMarkAndTheMenuSwitch) {
     keys_in({key::f4});
     draw_page(nullptr, list.data(), text_layout.data());
     EXPECT_EQ(edit_page(list.data(), text_layout.data(), 1), key::f4);
-    EXPECT_EQ(cells(24, 10, 4), "MENU");
+    EXPECT_EQ(screen_text(24, 10, 4), "MENU");
     // Shift-F10 arms the switch: a section letter only asks again, B opens menu B.
     EXPECT_EQ(run({key_shift_f10, 'C', 'B'}), key::f1);
     EXPECT_EQ(entry.current_menu, 1);
@@ -209,7 +209,7 @@ TEST_F(Engine, F2ThatCannotSaveSaysSo) {
     // The report's folder is not mapped here, so the save cannot be written.
     bell.bells = 0;
     EXPECT_EQ(run({key::f2, key::f1}), key::f1);
-    EXPECT_EQ(cells(24, 23, 16), "Report NOT saved");
+    EXPECT_EQ(screen_text(24, 23, 16), "Report NOT saved");
     EXPECT_EQ(colours(24, 23, 16), std::string(16, '9'));
     EXPECT_GE(bell.bells, 1);
     EXPECT_EQ(entry.current_field, 0) << "F2 stays in the field";
@@ -247,7 +247,7 @@ TEST_F(Engine, PromptKeysChangeTheLeavingKey) {
     keyq.words = {'N'};
     int k = key::f3;
     page_end_prompt(k);
-    EXPECT_EQ(cells(24, 0, 21), std::string(21, ' ')) << "the prompt is taken away";
+    EXPECT_EQ(screen_text(24, 0, 21), std::string(21, ' ')) << "the prompt is taken away";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/field_number.h"
 #include "common/loader_block.h"
 #include "engine/entry_state.h"
+#include "entry/shell.h"
 #include "engine/page_engine.h"
 #include "tests/unit/text_field_fixture.h"
 
@@ -27,7 +28,7 @@ struct Calculator : text_tests::TextField {
         lay_out(one_row_layout(20, 3, 20), value);
         text_field.caret.index = at;
     }
-    std::string total() { return cells(10, 25, 10); }
+    std::string total() { return screen_text(10, 25, 10); }
 };
 
 // With the office's zero texts bound (style 0 blank, as shipped): they are
@@ -87,13 +88,13 @@ TEST_F(Calculator, WindowShowsTheRunningTotalAndIsRestored) {
     keys_in({key::enter});
     int caret = 7;
     EXPECT_THROW(calculator_popup(caret), std::runtime_error);
-    EXPECT_EQ(cells(7, 33, 14), "ZEL CALCULATOR");
-    EXPECT_EQ(cells(10, 15, 7), "TOTAL =");
+    EXPECT_EQ(screen_text(7, 33, 14), "ZEL CALCULATOR");
+    EXPECT_EQ(screen_text(10, 15, 7), "TOTAL =");
     EXPECT_EQ(total(), "         5");
     EXPECT_EQ(colours(10, 25, 10), "8888888888");
-    EXPECT_EQ(cells(9, 15, 5), "2+3__");
-    EXPECT_EQ(cells(14, 33, 26), "Example: ((120+150)/2)x200");
-    EXPECT_EQ(cells(17, 15, 51), "RETURN to TOTAL,  ESC return,  F3 return with value");
+    EXPECT_EQ(screen_text(9, 15, 5), "2+3__");
+    EXPECT_EQ(screen_text(14, 33, 26), "Example: ((120+150)/2)x200");
+    EXPECT_EQ(screen_text(17, 15, 51), "RETURN to TOTAL,  ESC return,  F3 return with value");
 
     // Esc after a total leaves the field's text, the caret and the screen as they were.
     reset_window_stack();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/field_values.h"
-#include "calc/pending_hooks.h"
+#include "calc/dimension_list.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"

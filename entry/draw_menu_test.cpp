@@ -17,6 +17,7 @@
 #include "entry/draw_menu.h"
 #include "engine/entry_state.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "platform/dos.h"
 #include "platform/keys.h"
 #include "platform/video.h"

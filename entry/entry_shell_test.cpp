@@ -230,7 +230,7 @@ TEST_F(PageDriver, LeavingBackwardOpensThePageBeforeAtItsEnd) {
 TEST_F(PageDriver, ArrivingWithPgDnShowsThePageAndOpensItsPrompt) {
     script({{key::pgdn}});
     page_loop('A', 0, 0);
-    EXPECT_EQ(row_text(0).substr(0, 8), "AA-2-1  ");
+    EXPECT_EQ(screen_text(0).substr(0, 8), "AA-2-1  ");
     EXPECT_EQ(peek_pushed_key(), key::f10);
 }
 
@@ -331,7 +331,7 @@ TEST_F(MainMenu, MenuScreensHoldTheirLabels) {
     EXPECT_EQ(menu_screen_labels(1).size(), 50u);
     EXPECT_EQ(menu_screen_labels(chooser_screen).size(), 7u);
     draw_menu_screen(0);
-    EXPECT_EQ(row_text(4).substr(15, 8), " Page 1 ");   // the title stands on the box
+    EXPECT_EQ(screen_text(4).substr(15, 8), " Page 1 ");   // the title stands on the box
     EXPECT_EQ(video::cursor_row(), 1);
     EXPECT_EQ(video::cursor_col(), 51);
 }
@@ -350,7 +350,7 @@ struct popup_items {
 
 // The item text shown on the first line of a list at top 2, left 18.
 std::string first_shown() {
-    std::string r = row_text(5).substr(20, 8);
+    std::string r = screen_text(5).substr(20, 8);
     while (!r.empty() && r.back() == ' ') r.pop_back();
     return r;
 }
@@ -419,7 +419,7 @@ TEST_F(ExitWarning, AnswersAndTheSaveBehindF3) {
     entry.report_name = "R.XYZ";
     type({key::f3, word('a')});
     EXPECT_EQ(exit_warning(), 0);
-    EXPECT_EQ(row_text(23).find("Error writing"), std::string::npos);   // the prompt is cleared
+    EXPECT_EQ(screen_text(23).find("Error writing"), std::string::npos);   // the prompt is cleared
     dos::reset();
     dos::map_drive('C', dir, false);
     dos::set_drive(2);

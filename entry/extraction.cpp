@@ -13,7 +13,8 @@
 #include "addenda/section_editor.h"
 #include "engine/field_values.h"
 #include "engine/hook_dispatch.h"
-#include "calc/pending_hooks.h"
+#include "calc/gba_adjustment.h"
+#include "calc/sales_adjustments.h"
 #include "common/console.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
@@ -370,7 +371,7 @@ void extract_section() {
     entry.current_page = page;
     entry.current_field = field;
     set_field_display(true);
-    if (named) run_page_hooks(0, 0);
+    if (named) run_page_hooks();
     free_insertions(extraction.insertions);
     reset_extraction();
     load_current_page();

@@ -21,6 +21,7 @@
 #include "engine/entry_state.h"
 #include "entry/extraction.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "engine/page_engine.h"
 #include "engine/text_layout.h"
 #include "platform/dos.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using bytes_t = std::vector<uint8_t>;
-using test_keys::screen_chars;
 using test_keys::watching_keys;
 
 constexpr uint16_t enter = 0x1C0D, esc = 0x011B;

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "engine/field_values.h"
-#include "calc/pending_hooks.h"
+#include "calc/age_life.h"
+#include "calc/cost_approach.h"
+#include "calc/gba_adjustment.h"
+#include "calc/income_approach.h"
+#include "calc/site_area.h"
 #include "common/console.h"
 #include "common/field_number.h"
 #include "common/keyboard.h"

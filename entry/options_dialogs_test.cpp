@@ -13,6 +13,7 @@
 #include "common/screen_store.h"
 #include "engine/entry_state.h"
 #include "entry/menus.h"
+#include "entry/shell.h"
 #include "entry/options_dialogs.h"
 #include "engine/page_engine.h"
 #include "platform/keys.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr uint16_t word_of(char c) { return static_cast<uint16_t>(c); }
 constexpr uint16_t ctrl_y = 0x19;
 
-using test_keys::screen_chars;
 using test_keys::screen_row;
 using test_keys::watching_keys;
 

@@ -39,8 +39,6 @@
 #include "platform/session.h"
 #include "platform/video.h"
 
-entry_program_state entry;
-
 void reset_entry_state() {
     entry = entry_program_state{};
     make_menu_current(0);

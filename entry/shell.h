@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+// The program's state afresh, on menu A (tests start from it).
+void reset_entry_state();
 // Start the program on its arguments; returns the start key for the main loop
 // (a section letter, Enter to resume, or 0 to start in the main menu).
 int start_up(int argc, char** argv);

@@ -14,7 +14,7 @@ using print_test::recording_source;
 
 struct MessageBox : print_test::fixture {
     std::string row(int r) const { return recording_source::row(keys_in.last_screen(), r); }
-    std::string now_row(int r) const { return recording_source::row(recording_source::raw_screen(), r); }
+    std::string now_row(int r) const { return recording_source::row(screen_chars(), r); }
 };
 
 TEST_F(MessageBox, FormatIsCutAtTwoHundredNeverInsideAConversion) {
@@ -72,7 +72,7 @@ TEST_F(MessageBox, RowsAreCutBeforeABlankOrAtTheFullWidth) {
 
 TEST_F(MessageBox, OneLineBoxFromRowTenToTwelveAndTheScreenComesBack) {
     put_text(11, 10, "under the box", 1);
-    const std::string before = recording_source::raw_screen();
+    const std::string before = screen_chars();
     keys({key::enter});
     warning("disk %c is full", 'C');
     EXPECT_EQ(static_cast<uint8_t>(row(10)[5]), 218);
@@ -81,7 +81,7 @@ TEST_F(MessageBox, OneLineBoxFromRowTenToTwelveAndTheScreenComesBack) {
     EXPECT_NE(row(10).find(" Warning Message "), std::string::npos);
     EXPECT_NE(row(12).find(" Press RETURN to continue "), std::string::npos);
     EXPECT_EQ(box_text(), "WARNING: disk C is full.");
-    EXPECT_EQ(recording_source::raw_screen(), before);
+    EXPECT_EQ(screen_chars(), before);
 }
 
 TEST_F(MessageBox, AcceptedKeysPerBox) {
@@ -153,7 +153,7 @@ TEST_F(MessageBox, CriticalErrorPanelForADriveAndACharacterDevice) {
     e.action = 4;
     e.locus = 2;
     put_text(0, 0, "the page under it", 1);
-    const std::string before = recording_source::raw_screen();
+    const std::string before = screen_chars();
     keys({'x', 'r'});
     EXPECT_EQ(critical_error_screen(e), critical_retry);
     const std::string shown = keys_in.screens.back();
@@ -168,7 +168,7 @@ TEST_F(MessageBox, CriticalErrorPanelForADriveAndACharacterDevice) {
     EXPECT_EQ(r(10).substr(44, 2), "21");
     EXPECT_EQ(r(13).substr(44, 1), "2");
     EXPECT_EQ(r(20).substr(19, 39), "        (R)etry (F)ail (Q)uit?         ");
-    EXPECT_EQ(recording_source::raw_screen(), before);
+    EXPECT_EQ(screen_chars(), before);
     EXPECT_EQ(screen.bells, 2);   // the panel's beep and the refused 'x'
 
     e.device_error = 0x8000;

@@ -156,7 +156,7 @@ struct PrintStartup : print_test::fixture {
         EXPECT_EQ(recording_row(23).substr(0, 27), "Loading Previous Program...");
     }
     std::string recording_row(int r) const {
-        return print_test::recording_source::row(print_test::recording_source::raw_screen(), r);
+        return print_test::recording_source::row(screen_chars(), r);
     }
 };
 

@@ -6,18 +6,9 @@
 
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/support/screen_text.h"
 
 namespace test_keys {
-
-// The screen's characters, one line of 80 per row.
-inline std::string screen_chars() {
-    std::string s;
-    for (int r = 0; r < video::rows; ++r) {
-        for (int c = 0; c < video::cols; ++c) s += static_cast<char>(video::at(r, c).ch);
-        s += '\n';
-    }
-    return s;
-}
 
 // One row of a screen_chars text.
 inline std::string screen_row(const std::string& screen, int row) {

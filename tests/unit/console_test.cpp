@@ -9,6 +9,7 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/support/screen_text.h"
 #include "tests/unit/exit_trap.h"
 
 namespace {
@@ -243,7 +244,7 @@ std::string row24_while_waiting;
 struct row24_probe : keys::source {
     bool key_waiting() override { return true; }
     bool read_key_word(uint16_t& w) override {
-        for (int c = 0; c < 80; ++c) row24_while_waiting += static_cast<char>(video::at(24, c).ch);
+        row24_while_waiting += screen_text(24);
         w = 0x1C0D;
         return true;
     }

@@ -12,6 +12,7 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/support/screen_text.h"
 #include "tests/unit/exit_trap.h"
 
 namespace {
@@ -36,9 +37,7 @@ struct page_recorder : keys::source {
     std::vector<std::string> shown;
     bool key_waiting() override { return !words.empty(); }
     bool read_key_word(uint16_t& w) override {
-        std::string top;
-        for (int c = 0; c < 6; ++c) top += static_cast<char>(video::at(0, c).ch);
-        shown.push_back(top);
+        shown.push_back(screen_text(0, 0, 6));
         if (words.empty()) return false;
         w = words.front();
         words.erase(words.begin());
@@ -213,7 +212,7 @@ TEST(ShippedHelp, EveryPageTheProgramsCallShowsItsTitle) {
             std::string top;
             bool key_waiting() override { return true; }
             bool read_key_word(uint16_t& w) override {
-                for (int c = 0; c < 80; ++c) top += static_cast<char>(video::at(0, c).ch);
+                top += screen_text(0);
                 w = keys::word_esc;
                 return true;
             }

@@ -10,6 +10,7 @@
 #include "common/memory.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/support/screen_text.h"
 #include "tests/unit/exit_trap.h"
 
 namespace {
@@ -148,8 +149,7 @@ TEST_F(Memory, WriteErrorPromptAndItsClearing) {
         uint8_t attr = 0;
         bool key_waiting() override { return true; }
         bool read_key_word(uint16_t& w) override {
-            row23.clear();
-            for (int c = 0; c < 80; ++c) row23 += static_cast<char>(video::at(23, c).ch);
+            row23 = screen_text(23);
             attr = video::at(23, 5).attr;
             w = 0x1E61;   // a
             return true;

@@ -17,6 +17,7 @@
 #include "print/pak_reader.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "tests/support/screen_text.h"
 
 namespace print_test {
 
@@ -46,20 +47,11 @@ struct recording_source : keys::source {
     std::vector<std::string> screens;
     bool key_waiting() override { return !words.empty(); }
     bool read_key_word(uint16_t& word) override {
-        screens.push_back(raw_screen());
+        screens.push_back(screen_chars());
         if (words.empty()) return false;
         word = words.front();
         words.pop_front();
         return true;
-    }
-    // The screen as CP437 bytes, 25 rows of 80 separated by line feeds.
-    static std::string raw_screen() {
-        std::string out;
-        for (int r = 0; r < video::rows; ++r) {
-            for (int c = 0; c < video::cols; ++c) out += static_cast<char>(video::at(r, c).ch);
-            out += '\n';
-        }
-        return out;
     }
     std::string last_screen() const { return screens.empty() ? std::string() : screens.back(); }
     // Row r (0..24) of a recorded screen.

@@ -130,7 +130,7 @@ TEST_F(Editor, InsTogglesTheSettingsByteAndTheStatusLine) {
     keys_in({key::ins, key::enter});
     edit_text(0, 0);
     EXPECT_EQ(settings[insert_mode_offset], 0);
-    EXPECT_EQ(cells(24, 1, 8), "OVERTYPE");
+    EXPECT_EQ(screen_text(24, 1, 8), "OVERTYPE");
     EXPECT_EQ(colours(24, 1, 8), "11111111");
 }
 
@@ -152,11 +152,11 @@ TEST_F(Editor, ModeTextAtTheStart) {
     one_row(10, "");
     keys_in({key::enter});
     edit_text(0, 0);
-    EXPECT_EQ(cells(24, 1, 9), " INSERT  ");
+    EXPECT_EQ(screen_text(24, 1, 9), " INSERT  ");
     settings[insert_mode_offset] = 0;
     keys_in({key::enter});
     edit_text(0, 0);
-    EXPECT_EQ(cells(24, 1, 9), "OVERTYPE ");
+    EXPECT_EQ(screen_text(24, 1, 9), "OVERTYPE ");
 }
 
 TEST_F(Editor, DateInsert) {
@@ -165,7 +165,7 @@ TEST_F(Editor, DateInsert) {
     keys_in({kc::alt_t, key::enter});
     EXPECT_EQ(std::string(edit_text(1, 0)), "a 7/ 4/92b");
     EXPECT_EQ(text_field.caret.index, 9);
-    EXPECT_EQ(cells(3, 5, 10), "a 7/ 4/92b");
+    EXPECT_EQ(screen_text(3, 5, 10), "a 7/ 4/92b");
 }
 
 TEST_F(Editor, UpperCaseOption) {
@@ -243,8 +243,8 @@ TEST_F(Editor, TypingWrapsWordsInAMultiRowField) {
         lay_out(two_pairs, "abcdefghij klmno pqr");
         keys_in({'X', key::enter});
         EXPECT_EQ(std::string(edit_text(11, 0)), c.text);
-        EXPECT_EQ(cells(3, 10, 9), c.row3);
-        EXPECT_EQ(cells(4, 10, 4), c.row4);
+        EXPECT_EQ(screen_text(3, 10, 9), c.row3);
+        EXPECT_EQ(screen_text(4, 10, 4), c.row4);
         EXPECT_EQ(shown_text(2, 5), c.text);
     }
 }
@@ -255,9 +255,9 @@ TEST_F(Editor, DeletingClearsTheTail) {
     for (key_code k : dels) keyq.words.push_back(k);
     keys_in({key::enter});
     EXPECT_EQ(std::string(edit_text(0, 0)), "mno");
-    EXPECT_EQ(cells(2, 10, 13), "mno_______   ");
+    EXPECT_EQ(screen_text(2, 10, 13), "mno_______   ");
     EXPECT_EQ(colours(2, 10, 13), "7776666666bbb");
-    EXPECT_EQ(cells(3, 10, 11), "__________ ");
+    EXPECT_EQ(screen_text(3, 10, 11), "__________ ");
 }
 
 TEST_F(Editor, MovingByRow) {
@@ -271,7 +271,7 @@ TEST_F(Editor, MovingByRow) {
     for (const auto& c : cases) {
         SetUp();
         lay_out(two_pairs, "abcdefghij klmnopqr stuvw");
-        ASSERT_EQ(cells(4, 10, 5), "stuvw");
+        ASSERT_EQ(screen_text(4, 10, 5), "stuvw");
         for (key_code k : c.keys) keyq.words.push_back(k);
         edit_text(2, 0);
         EXPECT_EQ(text_field.caret.index, c.caret);
@@ -326,7 +326,7 @@ TEST_F(Editor, LineMode) {
         EXPECT_EQ(text_field.caret.index, c.caret);
         EXPECT_EQ(pushed(), c.pushed);
         EXPECT_EQ(text_editor.align_count, c.align_after);
-        EXPECT_EQ(cells(14, 1, static_cast<int>(c.text.size())), c.text);
+        EXPECT_EQ(screen_text(14, 1, static_cast<int>(c.text.size())), c.text);
     }
 }
 
@@ -338,7 +338,7 @@ TEST_F(Editor, LineModeWrapsWithNoKeyPushedBack) {
     EXPECT_EQ(text_editor.wrap_flag, 1);
     EXPECT_EQ(pushed_key_top(), -1);
     EXPECT_EQ(get_key(), 'k');
-    EXPECT_EQ(cells(12, 5, 10), "Column:  9");
+    EXPECT_EQ(screen_text(12, 5, 10), "Column:  9");
 }
 
 // Spies for the addendum and help hooks.
@@ -402,7 +402,7 @@ TEST_F(Hooked, TypingPastAFullFieldOpensItsEmptySection) {
     keys_in({key::enter});
     EXPECT_EQ(std::string(edit_text(0, 0)), "abcdef");
     EXPECT_TRUE(spy::sections.empty());
-    EXPECT_EQ(cells(3, 5, 6), "abcde ");
+    EXPECT_EQ(screen_text(3, 5, 6), "abcde ");
 }
 
 TEST_F(Hooked, AltAOpensEverySectionOfTheField) {
@@ -519,7 +519,7 @@ TEST_F(Editor, ScrapsAreInsertedAtTheCaret) {
     EXPECT_EQ(std::string(edit_text(2, 0)), "abXYcd");
     EXPECT_EQ(text_field.caret.index, 4);
     EXPECT_EQ(pushed(), key::enter);
-    EXPECT_EQ(cells(3, 5, 7), "abXYcd_");
+    EXPECT_EQ(screen_text(3, 5, 7), "abXYcd_");
     EXPECT_EQ(colours(3, 5, 7), "5777776");   // the character at a scrap mark
 }
 
@@ -655,7 +655,7 @@ TEST_F(Editor, TypingPastTheBufferLimitChangesNothing) {
     EXPECT_EQ(std::string(edit_text(0, 0)), std::string(text_limit, 'x'));
     EXPECT_EQ(bell.bells, 2);
     EXPECT_EQ(text_field.caret.index, 5);
-    EXPECT_EQ(cells(3, 5, 6), "xxxxx ");
+    EXPECT_EQ(screen_text(3, 5, 6), "xxxxx ");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/text_layout.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "tests/support/screen_text.h"
 
 namespace text_tests {
 
@@ -80,12 +81,6 @@ struct TextField : ::testing::Test {
         for (char c : s) keyq.words.push_back(static_cast<uint8_t>(c));
     }
 
-    // Characters of n cells from (row, col).
-    static std::string cells(int row, int col, int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += static_cast<char>(video::at(row, col + i).ch);
-        return s;
-    }
     // Colour indexes of n cells as hex digits.
     static std::string colours(int row, int col, int n) {
         std::string s;

@@ -103,19 +103,19 @@ TEST_F(Layout, FatalLimits) {
 
 TEST_F(Layout, EmptyCellsAndContinuationMarks) {
     draw_text_underscores(text_layout[2], 1);
-    EXPECT_EQ(cells(7, 14, 26), " " + std::string(24, '_') + " ");
-    EXPECT_EQ(cells(8, 14, 50), "+" + std::string(48, '_') + " ");
+    EXPECT_EQ(screen_text(7, 14, 26), " " + std::string(24, '_') + " ");
+    EXPECT_EQ(screen_text(8, 14, 50), "+" + std::string(48, '_') + " ");
     const char marks[] = "-+-+";
     for (int r = 9; r <= 12; ++r) {
-        EXPECT_EQ(cells(r, 14, 1), std::string(1, marks[r - 9]));
-        EXPECT_EQ(cells(r, 15, 48), std::string(48, '_'));
+        EXPECT_EQ(screen_text(r, 14, 1), std::string(1, marks[r - 9]));
+        EXPECT_EQ(screen_text(r, 15, 48), std::string(48, '_'));
     }
-    EXPECT_EQ(cells(13, 14, 2), "  ");
+    EXPECT_EQ(screen_text(13, 14, 2), "  ");
     EXPECT_EQ(colours(8, 14, 2), "66");
 
     video::reset();
     draw_text_underscores(text_layout[2], 0);   // a grid page: no marks
-    for (int r = 8; r <= 12; ++r) EXPECT_EQ(cells(r, 14, 1), " ");
+    for (int r = 8; r <= 12; ++r) EXPECT_EQ(screen_text(r, 14, 1), " ");
 }
 
 // Hand-worked screens of the word rules, each on a freshly drawn field.
@@ -154,7 +154,7 @@ TEST_F(Layout, WordRules) {
         lay_out(*c.layout, c.text);
         for (const auto& r : c.rows) {
             const int n = static_cast<int>(std::strlen(r.chars));
-            EXPECT_EQ(cells(r.row, r.col, n), r.chars) << "row " << r.row;
+            EXPECT_EQ(screen_text(r.row, r.col, n), r.chars) << "row " << r.row;
             EXPECT_EQ(colours(r.row, r.col, n), std::string(r.colours).substr(0, static_cast<size_t>(n))) << "row " << r.row;
         }
         EXPECT_EQ(text_field.caret.index, 0);
@@ -167,9 +167,9 @@ TEST_F(Layout, WordRules) {
 TEST_F(Layout, WordRunningPastTheScreenEdgeInAOnePairField) {
     const std::string word(70, 'x');
     lay_out(text_layout[26], word.c_str());
-    EXPECT_EQ(cells(7, 16, 62), std::string(62, 'x'));
-    EXPECT_EQ(cells(7, 78, 1), "-");
-    EXPECT_EQ(cells(8, 16, 9), "xxxxxxxx_");
+    EXPECT_EQ(screen_text(7, 16, 62), std::string(62, 'x'));
+    EXPECT_EQ(screen_text(7, 78, 1), "-");
+    EXPECT_EQ(screen_text(8, 16, 9), "xxxxxxxx_");
     EXPECT_EQ(shown_text(7, 8), word);
 }
 
@@ -201,8 +201,8 @@ TEST_F(Layout, AWordRunningOnStaysInsideThePageFrame) {
             } else {
                 lay_out(l, r.text.c_str());
             }
-            for (int row = 0; row < video::rows; ++row) EXPECT_EQ(cells(row, 79, 1), "|") << "row " << row;
-            EXPECT_EQ(cells(l.row, 78, 1), "-") << video::dump_text();
+            for (int row = 0; row < video::rows; ++row) EXPECT_EQ(screen_text(row, 79, 1), "|") << "row " << row;
+            EXPECT_EQ(screen_text(l.row, 78, 1), "-") << video::dump_text();
             EXPECT_EQ(shown_text(l.row, l.row + 1), r.text) << video::dump_text();
         }
     }
@@ -210,8 +210,8 @@ TEST_F(Layout, AWordRunningOnStaysInsideThePageFrame) {
 
 TEST_F(Layout, ProvisionalRowWhileTypingThenFinished) {
     lay_out(two_pairs, "abcdefghij klmno pqrs tu");
-    ASSERT_EQ(cells(3, 10, 6), "klmno ");
-    ASSERT_EQ(cells(4, 10, 10), "pqrs tu___");
+    ASSERT_EQ(screen_text(3, 10, 6), "klmno ");
+    ASSERT_EQ(screen_text(4, 10, 10), "pqrs tu___");
 
     // Type X in front of "klmno" as the editor does: echo, then an
     // interruptible redisplay that shows the caret's row provisionally.
@@ -225,17 +225,17 @@ TEST_F(Layout, ProvisionalRowWhileTypingThenFinished) {
     ASSERT_TRUE(show_text_char(&complete, 0));
     ++text_field.caret.index;
     redisplay_text(0);
-    EXPECT_EQ(cells(3, 10, 13), "Xklmno pqrs  ");
+    EXPECT_EQ(screen_text(3, 10, 13), "Xklmno pqrs  ");
     EXPECT_EQ(colours(3, 10, 13), "777777777799b");
-    EXPECT_EQ(cells(4, 10, 10), "tu________");
+    EXPECT_EQ(screen_text(4, 10, 10), "tu________");
     EXPECT_EQ(text_field.display_complete, 0);
     EXPECT_EQ(text_field.caret.index, 12);
     EXPECT_EQ(text_field.caret.col, 11);
 
     redisplay_text(1);
-    EXPECT_EQ(cells(3, 10, 14), "Xklmno __     ");
+    EXPECT_EQ(screen_text(3, 10, 14), "Xklmno __     ");
     EXPECT_EQ(colours(3, 10, 14), "777777766bbbbb");
-    EXPECT_EQ(cells(4, 10, 10), "pqrs tu___");
+    EXPECT_EQ(screen_text(4, 10, 10), "pqrs tu___");
     EXPECT_EQ(text_field.display_complete, 1);
 }
 
@@ -266,9 +266,9 @@ TEST_F(Layout, ResetShowsTheFieldEmpty) {
     lay_out(two_pairs, "abcdefghijklmnopqrstu vw");
     text_field.caret.index = 5;
     reset_text_rows();
-    EXPECT_EQ(cells(2, 10, 16), std::string(10, '_') + std::string(6, ' '));
-    EXPECT_EQ(cells(3, 10, 10), std::string(10, '_'));
-    EXPECT_EQ(cells(4, 10, 10), std::string(10, '_'));
+    EXPECT_EQ(screen_text(2, 10, 16), std::string(10, '_') + std::string(6, ' '));
+    EXPECT_EQ(screen_text(3, 10, 10), std::string(10, '_'));
+    EXPECT_EQ(screen_text(4, 10, 10), std::string(10, '_'));
     EXPECT_EQ(text_field.caret.index, 5);
     EXPECT_EQ(text_field.caret.row, 2);
     EXPECT_EQ(text_field.caret.col, 10);

@@ -1,0 +1,2 @@
+// The program of a library's link check: it is only linked, never run.
+int main() { return 0; }

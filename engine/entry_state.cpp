@@ -1,0 +1,3 @@
+#include "engine/entry_state.h"
+
+entry_program_state entry;
