@@ -16,12 +16,12 @@ words='"The garage roof was replaced last spring. "'
 run blocked '"SMITH" Enter' \
   "F1 Alt-A Enter $words F3 Esc A F3 y dump a dump F1 Alt-A Enter dump F3 Esc A Esc Y" 'F3'
 prompt=$(screen "$S/blocked.dump" 1)
-echo "$prompt" | grep -qF 'Error writing SMITH.XYA:  A=Abort/R=Retry' || fail "blocked: no prompt: $prompt"
-echo "$prompt" | grep -qF "Is a directory: $A" || fail "blocked: the prompt says not why: $prompt"
-screen "$S/blocked.dump" 2 | grep -q 'Report NOT saved' || fail "blocked: the save was taken as done: $(screen "$S/blocked.dump" 2)"
-screen "$S/blocked.dump" 3 | grep -qF 'The garage roof was replaced' || fail "blocked: the text is gone: $(screen "$S/blocked.dump" 3)"
+echo "$prompt" | drained grep -qF 'Error writing SMITH.XYA:  A=Abort/R=Retry' || fail "blocked: no prompt: $prompt"
+echo "$prompt" | drained grep -qF "Is a directory: $A" || fail "blocked: the prompt says not why: $prompt"
+screen "$S/blocked.dump" 2 | drained grep -q 'Report NOT saved' || fail "blocked: the save was taken as done: $(screen "$S/blocked.dump" 2)"
+screen "$S/blocked.dump" 3 | drained grep -qF 'The garage roof was replaced' || fail "blocked: the text is gone: $(screen "$S/blocked.dump" 3)"
 [ -d "$A/SMITH.XYA" ] || fail "blocked: the folder was touched"
-ls "$A" | grep -q '~$' && fail "blocked: a work file was left: $(ls "$A")"
+ls "$A" | drained grep -q '~$' && fail "blocked: a work file was left: $(ls "$A")"
 
 # The way free: the text is saved.
 rmdir "$A/SMITH.XYA"
@@ -42,9 +42,9 @@ PY
 cp "$A/SMITH.XYA" "$S/damaged"
 run damaged '"SMITH" Enter' 'dump Enter F1 Alt-A Enter dump F3 Esc A F3 y' 'F3'
 notice=$(screen "$S/damaged.dump" 1)
-echo "$notice" | grep -qF 'Addenda file SMITH.XYA is damaged' || fail "damaged: not told: $notice"
-echo "$notice" | grep -qF "The untouched file is kept beside it as SMITH.XYA.bad" || fail "damaged: no copy named: $notice"
-screen "$S/damaged.dump" 2 | grep -qF 'The garage roof was replaced' || fail "damaged: the first section is gone"
+echo "$notice" | drained grep -qF 'Addenda file SMITH.XYA is damaged' || fail "damaged: not told: $notice"
+echo "$notice" | drained grep -qF "The untouched file is kept beside it as SMITH.XYA.bad" || fail "damaged: no copy named: $notice"
+screen "$S/damaged.dump" 2 | drained grep -qF 'The garage roof was replaced' || fail "damaged: the first section is gone"
 cmp -s "$S/damaged" "$A/SMITH.XYA.bad" || fail "damaged: the copy is not the damaged file"
 grep -qa 'The garage roof was replaced' "$A/SMITH.XYA" || fail "damaged: the first section was not saved again"
 echo "addenda save tests: done"

@@ -27,7 +27,7 @@ check_values() {
 run cost '"smith" Enter' \
   'F1 H "1500" Enter "85.50" Enter "800" Enter "20.25" Enter Enter*2 Tab "5000" Enter Enter*3 Tab "3500" Enter
    "2" Enter "10" Enter "4" Enter "2" Enter "4000" Enter "30000" Tab dump F3 Y' "F3"
-screen "$S/cost.dump" 1 | head -1 | grep -q '^AH-1-38 ' || fail "cost: the keys did not end on the site value"
+screen "$S/cost.dump" 1 | drained head -1 | drained grep -q '^AH-1-38 ' || fail "cost: the keys did not end on the site value"
 check_values <<'TABLE'
 443|      128250|line 1: 1500 x 85.50
 446|       16200|line 2: 800 x 20.25
@@ -40,7 +40,7 @@ check_values <<'TABLE'
 479|      162500|indicated value, to hundreds
 1028|    162500|reconciliation: cost
 TABLE
-screen "$S/cost.dump" 1 | grep -q 'INDICATED VALUE BY COST APPROACH *162500' || fail "cost: the indicated value is not shown"
+screen "$S/cost.dump" 1 | drained grep -q 'INDICATED VALUE BY COST APPROACH *162500' || fail "cost: the indicated value is not shown"
 
 # One unit line of the rent schedule (2 units, 1 vacant, 500 actual and 550
 # estimated unfurnished), then the multiplier on the income approach page.
@@ -60,5 +60,5 @@ check_values <<'TABLE'
 1024|     110550|income approach: 1100 x 100.50
 1027|    110550|reconciliation: income
 TABLE
-screen "$S/rent.dump" 1 | grep -q '= \$ *110550' || fail "income: the value is not shown"
+screen "$S/rent.dump" 1 | drained grep -q '= \$ *110550' || fail "income: the value is not shown"
 echo "approaches: as expected"

@@ -10,8 +10,8 @@ D=$S/office/DATA
 
 # AA-1-1 (the file number): "F-" then the total of ((120+150)/2)x200 at the caret.
 run total '"smith" Enter' '"F-" Alt-= "((120+150)/2)x200" Enter dump F3 "!" F3 Y' "F3"
-screen "$S/total.dump" 1 | grep -qF "ZEL CALCULATOR" || fail "calculator: no window"
-screen "$S/total.dump" 1 | grep -qE "TOTAL = +27000" || fail "calculator: the total is not shown"
+screen "$S/total.dump" 1 | drained grep -qF "ZEL CALCULATOR" || fail "calculator: no window"
+screen "$S/total.dump" 1 | drained grep -qE "TOTAL = +27000" || fail "calculator: the total is not shown"
 expect 0 "F-27000!" "F3 at the caret"
 
 # Esc after a total: the field keeps its text.

@@ -83,5 +83,5 @@ kill_leftovers
 run check '"SMITH" Enter' 'dump F3 y' 'F3'
 left=$(work_files)
 [ -z "$left" ] || fail "work files of dead programs are left: $left"
-screen "$S/check.dump" 1 | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "the report: $(screen "$S/check.dump" 1 | head -4)"
+screen "$S/check.dump" 1 | drained grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "the report: $(screen "$S/check.dump" 1 | drained head -4)"
 echo "dead work files tests: done"

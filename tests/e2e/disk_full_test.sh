@@ -19,7 +19,7 @@ command -v tmux >/dev/null || fail "tmux is not installed"
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 wait_for() {   # wait_for SECONDS TEXT
-  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | grep -qF -- "$2" && return 0; sleep 0.1; done
+  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | drained grep -qF -- "$2" && return 0; sleep 0.1; done
   fail "the pane never showed \"$2\": $(tmx capture-pane -p -t 0)"
 }
 
@@ -41,9 +41,9 @@ wait_for 10 "Disk Full!: A=Abort/R=Retry"
 wait_for 2 "No space left on device: $D"
 tmx send-keys -t 0 a
 wait_for 10 "Report NOT saved"
-tmx capture-pane -p -t 0 | grep -q "File No.: .*Z" || fail "full: the page lost its value: $(tmx capture-pane -p -t 0)"
+tmx capture-pane -p -t 0 | drained grep -q "File No.: .*Z" || fail "full: the page lost its value: $(tmx capture-pane -p -t 0)"
 cmp -s "$S/before" "$D/SMITH.XYZ" || fail "full: the old report was changed"
-ls "$D" | grep -q '~$' && fail "full: a work file was left: $(ls "$D")"
+ls "$D" | drained grep -q '~$' && fail "full: a work file was left: $(ls "$D")"
 # Esc Y leaves without saving.
 tmx send-keys -t 0 Escape
 wait_for 10 "Exit Without Saving? (Y/N)"
@@ -64,13 +64,13 @@ cp "$D/SMITH.XYZ" "$S/before"
 mount -o remount,ro "$D" || fail "remount read-only"
 run readonly '"SMITH" Enter' 'dump Enter A "LOCKED-4" F3 y dump A dump Esc Y' 'F3'
 opening=$(screen "$S/readonly.dump" 1)
-echo "$opening" | grep -qF 'Report C:\DATA\SMITH.XYZ cannot be saved:' || fail "readonly: not told on opening: $opening"
-echo "$opening" | grep -qF "Read-only file system: $D" || fail "readonly: not told why on opening: $opening"
+echo "$opening" | drained grep -qF 'Report C:\DATA\SMITH.XYZ cannot be saved:' || fail "readonly: not told on opening: $opening"
+echo "$opening" | drained grep -qF "Read-only file system: $D" || fail "readonly: not told why on opening: $opening"
 prompt=$(screen "$S/readonly.dump" 2)
-echo "$prompt" | grep -qF 'Error writing C:\DATA\SMITH.XYZ:  A=Abort/R=Retry' || fail "readonly: no prompt: $prompt"
-echo "$prompt" | grep -q '◘' && fail "readonly: the backspace is drawn: $prompt"
-echo "$prompt" | grep -qF "Read-only file system: $D" || fail "readonly: the prompt says not why: $prompt"
+echo "$prompt" | drained grep -qF 'Error writing C:\DATA\SMITH.XYZ:  A=Abort/R=Retry' || fail "readonly: no prompt: $prompt"
+echo "$prompt" | drained grep -q '◘' && fail "readonly: the backspace is drawn: $prompt"
+echo "$prompt" | drained grep -qF "Read-only file system: $D" || fail "readonly: the prompt says not why: $prompt"
 page=$(screen "$S/readonly.dump" 3)
-echo "$page" | grep -q 'Report NOT saved' || fail "readonly: not back on the page: $page"
+echo "$page" | drained grep -q 'Report NOT saved' || fail "readonly: not back on the page: $page"
 cmp -s "$S/before" "$D/SMITH.XYZ" || fail "readonly: the report was changed"
 echo "disk full tests: done"

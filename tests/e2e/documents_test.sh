@@ -19,11 +19,11 @@ want() { [ "$(value_of "$1" "$2")" = "$3" ] || fail "$4: $1 value $2 is \"$(valu
 rm -f "$DOCS/AA-1-3.XYD"
 run save '"smith" Enter' \
   'Enter*2 "SPRINGFIELD" Enter "SANGAMON" Enter "IL" Enter "62701" Enter Up*4 F6 F6 Enter dump F3 Y' "F3"
-screen "$S/save.dump" 1 | tail -1 | grep -qF "<Doc saved as 1>" || fail "save: no <Doc saved as 1>: $(screen "$S/save.dump" 1 | tail -1)"
+screen "$S/save.dump" 1 | tail -1 | drained grep -qF "<Doc saved as 1>" || fail "save: no <Doc saved as 1>: $(screen "$S/save.dump" 1 | tail -1)"
 [ -s "$DOCS/AA-1-3.XYD" ] || fail "save: the documents file was not made"
 [ "$(od -An -tx1 -N4 "$DOCS/AA-1-3.XYD" | tr -d ' ')" = ff010100 ] || fail "save: header $(od -An -tx1 -N4 "$DOCS/AA-1-3.XYD")"
 [ "$(tail -c +5 "$DOCS/AA-1-3.XYD" | tr '\0\032' '|#')" = "SPRINGFIELD|SANGAMON|IL|62701|#" ] ||
-  fail "save: document is $(tail -c +5 "$DOCS/AA-1-3.XYD" | od -c | head -3)"
+  fail "save: document is $(tail -c +5 "$DOCS/AA-1-3.XYD" | od -c | drained head -3)"
 
 # A second report: F6 1 Enter fills the four fields; so does the browser's choice.
 run fill '"jones" Enter' 'Enter*2 F6 "1" Enter dump F3 Y' "F3"
@@ -32,9 +32,9 @@ want JONES 3 SANGAMON "F6 1 Enter"
 want JONES 4 IL "F6 1 Enter"
 want JONES 5 62701 "F6 1 Enter"
 # The pushed Enters carried the cursor past the group.
-screen "$S/fill.dump" 1 | head -1 | grep -q '^AA-1-7 ' || fail "fill: the cursor is not after the group: $(screen "$S/fill.dump" 1 | head -1)"
+screen "$S/fill.dump" 1 | drained head -1 | drained grep -q '^AA-1-7 ' || fail "fill: the cursor is not after the group: $(screen "$S/fill.dump" 1 | drained head -1)"
 run browse '"brown" Enter' 'Enter*2 F6 Enter dump "1" Enter F3 Y' "F3"
-screen "$S/browse.dump" 1 | grep -qF "VIEW DOCUMENTS (AA-1-3), 1 Available" || fail "browse: the browser was not shown"
+screen "$S/browse.dump" 1 | drained grep -qF "VIEW DOCUMENTS (AA-1-3), 1 Available" || fail "browse: the browser was not shown"
 want BROWN 2 SPRINGFIELD "browser"
 want BROWN 5 62701 "browser"
 
@@ -83,11 +83,11 @@ PRN=$S/office/OUTPUT/PRN.TXT
 rm -f "$PRN"
 run print_block '"smith" Enter' \
   'F1 Alt-A Enter "The garage is detached." Home Ctrl-K B End Ctrl-K K Ctrl-K W "GARAGE" Enter Ctrl-K P "GARAGE" Enter dump F3 Esc F3' "F3"
-screen "$S/print_block.dump" 1 | grep -qF "Cannot Spawn" && fail "print block: the document printer did not start"
+screen "$S/print_block.dump" 1 | drained grep -qF "Cannot Spawn" && fail "print block: the document printer did not start"
 [ -f "$PRN" ] || fail "print block: nothing printed to $PRN"
 grep -qF "The garage is detached." "$PRN" || fail "print block: the block is not in $PRN"
 run print_docs '"jones" Enter' 'Enter*2 F6 Enter Alt-P dump Esc F3 Y' "F3"
-screen "$S/print_docs.dump" 1 | grep -qF "VIEW DOCUMENTS (AA-1-3)" || fail "print documents: the browser is not shown again"
+screen "$S/print_docs.dump" 1 | drained grep -qF "VIEW DOCUMENTS (AA-1-3)" || fail "print documents: the browser is not shown again"
 grep -qF "  1: SPRINGFIELD" "$PRN" || fail "print documents: document 1 is not in $PRN"
 grep -qF "     62701" "$PRN" || fail "print documents: the zip is not in $PRN"
 # A full section: 369 lines read from a block file fill it to 370 (Remaining
@@ -96,8 +96,8 @@ grep -qF "     62701" "$PRN" || fail "print documents: the zip is not in $PRN"
 line="alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omic"
 { printf '\377\001\001\000'; for k in $(seq 369); do printf '%s\r\n' "$line"; done; printf '\000\032'; } >"$DOCS/FULL.XYD"
 run full '"white" Enter' 'F1 Alt-A Enter Ctrl-K R "FULL" Enter Ctrl-Home Right*5 "QR" dump F3 Esc F3' "F3"
-screen "$S/full.dump" 1 | grep -qF "Remaining Lines:   0" || fail "full: the section is not full"
-screen "$S/full.dump" 1 | tail -1 | grep -qF "No Lines Remaining" || fail "full: no message on row 24"
+screen "$S/full.dump" 1 | drained grep -qF "Remaining Lines:   0" || fail "full: the section is not full"
+screen "$S/full.dump" 1 | tail -1 | drained grep -qF "No Lines Remaining" || fail "full: no message on row 24"
 x=$S/office/ADDENDA/WHITE.XYA
 [ "$(grep -aoF "$line" "$x" | wc -l)" -eq 368 ] || fail "full: $(grep -aoF "$line" "$x" | wc -l) of 368 untouched lines saved"
 grep -aqF "alphaQ beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omic" "$x" ||
@@ -110,9 +110,9 @@ printf '\377\001\001\000a block\000\032' >"$DOCS/PART.XYD"
 cp "$DOCS/1.XYD" "$S/one.XYD"; cp "$DOCS/PART.XYD" "$S/part.XYD"
 run names '"gray" Enter' \
   'F1 Alt-A Enter "some text" Home Ctrl-K B End Ctrl-K K Ctrl-K W "1" Enter dump N Ctrl-K J "PART" Enter dump N F3 Esc F3' "F3"
-screen "$S/names.dump" 1 | grep -qF "Overwrite 1.XYD <Y/N>? N" || fail "names: W did not ask"
-screen "$S/names.dump" 1 | grep -qF "Is a Documents File" || fail "names: W did not name the documents file"
-screen "$S/names.dump" 2 | grep -qF "Delete PART.XYD <Y/N>? N" || fail "names: J did not ask"
+screen "$S/names.dump" 1 | drained grep -qF "Overwrite 1.XYD <Y/N>? N" || fail "names: W did not ask"
+screen "$S/names.dump" 1 | drained grep -qF "Is a Documents File" || fail "names: W did not name the documents file"
+screen "$S/names.dump" 2 | drained grep -qF "Delete PART.XYD <Y/N>? N" || fail "names: J did not ask"
 cmp -s "$DOCS/1.XYD" "$S/one.XYD" || fail "names: the documents file changed"
 cmp -s "$DOCS/PART.XYD" "$S/part.XYD" || fail "names: the block file changed"
 echo "documents: ok"

@@ -18,8 +18,8 @@ export PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan
 run draw '"smith" Enter' "F1 Alt-D Enter" "dump d F1 F3" "F3"
 [ -f "$S/probe.log" ] || fail "draw: the drawing program did not run: $(cat "$S/draw.log")"
 has "$S/probe.log" "slot2=rptentry.exe SMITH.XYZ DRAW" draw
-screen "$S/draw.dump" 2 | grep -qF "PLUME DRAW" || fail "draw: no import question"
-screen "$S/draw.dump" 2 | grep -qF "Import: D=Dimensions Only    P=Print Controls+Dimensions    <N>" ||
+screen "$S/draw.dump" 2 | drained grep -qF "PLUME DRAW" || fail "draw: no import question"
+screen "$S/draw.dump" 2 | drained grep -qF "Import: D=Dimensions Only    P=Print Controls+Dimensions    <N>" ||
   fail "draw: the question's choices are not shown"
 tr '\0' '\n' <"$D/SMITH.XYZ" >"$S/values"
 for v in "  30.00" "  40.00" "FO0.50" "  32.22" "F/TO/T0.50"; do

@@ -18,11 +18,11 @@ while IFS='|' read -r tag keys want; do
   grep -q FILE-1 "$D/SMITH.XYZ" || fail "$tag: first save"
   run "$tag" '"SMITH" Enter' "Enter Home Ctrl-End $keys F2 F3 y" 'F3'
   grep -q 'Error writing' "$S/$tag.dump" 2>/dev/null && fail "$tag: the save failed"
-  [ "$(value "$D/SMITH.XYZ" 1)" = "$want" ] || fail "$tag: value 1 is \"$(value "$D/SMITH.XYZ" 1 | od -c | head -2)\", not \"$want\""
-  if tail -c +130 "$D/SMITH.XYZ" | od -An -tx1 | grep -qw ff; then fail "$tag: the file holds 0xFF"; fi
+  [ "$(value "$D/SMITH.XYZ" 1)" = "$want" ] || fail "$tag: value 1 is \"$(value "$D/SMITH.XYZ" 1 | od -c | drained head -2)\", not \"$want\""
+  if tail -c +130 "$D/SMITH.XYZ" | od -An -tx1 | drained grep -qw ff; then fail "$tag: the file holds 0xFF"; fi
   # It opens again with its values.
   run "check_$tag" '"SMITH" Enter' 'dump F3 y' 'F3'
-  screen "$S/check_$tag.dump" 1 | grep -qF "Property address:$want" || fail "$tag: reopened: $(screen "$S/check_$tag.dump" 1 | head -3)"
+  screen "$S/check_$tag.dump" 1 | drained grep -qF "Property address:$want" || fail "$tag: reopened: $(screen "$S/check_$tag.dump" 1 | drained head -3)"
 done <<'CASES'
 scrap|Shift-F6 1 Enter|AB CD
 CASES

@@ -15,11 +15,11 @@ D=$S/office/DATA
 # to the main menu; Esc Y then leaves without saving, so the report on disk
 # is the one the draw menu saved.
 run draw '"smith" Enter' "F1 Alt-D dump Enter dump x dump Esc Y" "F3"
-screen "$S/draw.dump" 1 | grep -qF "DRAW MENU" || fail "draw: no DRAW MENU"
-screen "$S/draw.dump" 1 | grep -qF "Plume Draw" || fail "draw: no Plume Draw item"
-screen "$S/draw.dump" 2 | grep -qF "Error...Cannot find Draw program" || fail "draw: no missing-program box"
-screen "$S/draw.dump" 3 | grep -qF "Error..." && fail "draw: the box stays after the key"
-screen "$S/draw.dump" 3 | grep -qF "Menu A" || fail "draw: not back in the main menu"
+screen "$S/draw.dump" 1 | drained grep -qF "DRAW MENU" || fail "draw: no DRAW MENU"
+screen "$S/draw.dump" 1 | drained grep -qF "Plume Draw" || fail "draw: no Plume Draw item"
+screen "$S/draw.dump" 2 | drained grep -qF "Error...Cannot find Draw program" || fail "draw: no missing-program box"
+screen "$S/draw.dump" 3 | drained grep -qF "Error..." && fail "draw: the box stays after the key"
+screen "$S/draw.dump" 3 | drained grep -qF "Menu A" || fail "draw: not back in the main menu"
 [ -s "$D/SMITH.XYZ" ] || fail "draw: the report was not saved before the hand-over"
 grep -q "Loading Draw Program" "$S/draw.dump" && fail "draw: handed over to a missing program"
 has "$S/draw.dump" "Loading File Selector..." draw
@@ -35,10 +35,10 @@ run kite '"smith" Enter' "F1 Alt-D 2 Enter" "dump y F1 F3" "F3"
 has "$S/probe.log" "KITE.EXE|SMITH._XY|-x|C:\\|NUL|SMITH|slot2=rptentry.exe SMITH.XYZ KITE|cwd=C:\\KITE\\" kite
 # A new report's input file: nine empty lines, each ended by CR LF.
 [ "$(od -An -tx1 "$S/office/KITE/SMITH.KTI" | tr -d ' \n')" = "$(printf '0d0a%.0s' $(seq 9))" ] ||
-  fail "kite: input file is not nine CR LF lines: $(od -c "$S/office/KITE/SMITH.KTI" | head -3)"
+  fail "kite: input file is not nine CR LF lines: $(od -c "$S/office/KITE/SMITH.KTI" | drained head -3)"
 # Screen 1 is the first run's last screen.
-screen "$S/kite.dump" 1 | grep -qF "Loading KITE II Program..." || fail "kite: no loading line"
-screen "$S/kite.dump" 2 | grep -qF "Import KITE II Dimensions? <N>" || fail "kite: no import question"
+screen "$S/kite.dump" 1 | drained grep -qF "Loading KITE II Program..." || fail "kite: no loading line"
+screen "$S/kite.dump" 2 | drained grep -qF "Import KITE II Dimensions? <N>" || fail "kite: no import question"
 [ -e "$S/office/XCHANGE.KTI" ] && fail "kite: the exchange file was not deleted"
 # The imported lines were saved with the report: 1200 F and 400 G.
 tr '\0' '\n' <"$D/SMITH.XYZ" >"$S/values"
@@ -49,6 +49,6 @@ grep -qx "G" "$S/values" && grep -qx "F" "$S/values" || fail "kite: codes F and 
 # its "Cannot calculate" box): the site-acres dialog stores y, and opens with it next time.
 unset PROBE_PLAN
 run acres '"smith" Enter' "F1 E \"100x50\" Enter Alt-O dump y Enter Alt-O dump Esc F1 F3" "F3"
-screen "$S/acres.dump" 1 | grep -qF "Calculate Site Area as ACRES (y/n):" || fail "acres: no dialog on AE-1"
-screen "$S/acres.dump" 2 | grep -qE "Calculate Site Area as ACRES \(y/n\): +y" || fail "acres: the answer was not kept"
+screen "$S/acres.dump" 1 | drained grep -qF "Calculate Site Area as ACRES (y/n):" || fail "acres: no dialog on AE-1"
+screen "$S/acres.dump" 2 | drained grep -qE "Calculate Site Area as ACRES \(y/n\): +y" || fail "acres: the answer was not kept"
 echo "draw menu: missing drawing program, sketch hand-over and import; site acres option"

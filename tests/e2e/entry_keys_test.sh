@@ -16,11 +16,11 @@ export PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan
 # the listing import runs with the report's name; it hands back at once.
 printf '0\t=2\t-\n' >"$S/plan"
 run altm '"smith" Enter' 'F1 Q "ELM" Alt-M dump Enter' 'dump Esc Y' "F3"
-screen "$S/altm.dump" 1 | grep -qF "Import Market Grid Data from MLS? Y" || fail "Alt-M: no MLS question"
+screen "$S/altm.dump" 1 | drained grep -qF "Import Market Grid Data from MLS? Y" || fail "Alt-M: no MLS question"
 [ -f "$S/probe.log" ] || fail "Alt-M: the listing import did not run (menu A shown again?)"
 has "$S/probe.log" "LSTGET.EXE|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ" "Alt-M"
 has "$S/altm.dump" "Loading MLS Program..." "Alt-M"
-screen "$S/altm.dump" 3 | head -1 | grep -q '^AQ-1-' || fail "Alt-M: the form did not come back on AQ-1: $(screen "$S/altm.dump" 3 | head -1)"
+screen "$S/altm.dump" 3 | drained head -1 | drained grep -q '^AQ-1-' || fail "Alt-M: the form did not come back on AQ-1: $(screen "$S/altm.dump" 3 | drained head -1)"
 [ "$(value "$D/SMITH.XYZ" 748)" = "ELM" ] || fail "Alt-M: AQ-1-10 not saved before the hand-over"
 
 # The listing import missing (AQ-1 reached in order, by Q at AA-1's prompt):
@@ -32,9 +32,9 @@ rm -f "$S/probe.log"
 run missing '"smith" Enter' 'F10 Q "OAK" Alt-M Enter' 'dump Esc Y' "F3"
 has "$S/missing.log" "LSTGET.EXE: program not found" missing
 has "$S/missing.dump" "LSTGET.EXE: program not found" missing
-screen "$S/missing.dump" 2 | grep -qF "Press a key to go back." || fail "missing: the problem screen does not say where it goes"
-screen "$S/missing.dump" 3 | head -1 | grep -q '^AQ-1-10 ' ||
-  fail "missing: not back on the grid page: $(screen "$S/missing.dump" 3 | head -1)"
+screen "$S/missing.dump" 2 | drained grep -qF "Press a key to go back." || fail "missing: the problem screen does not say where it goes"
+screen "$S/missing.dump" 3 | drained head -1 | drained grep -q '^AQ-1-10 ' ||
+  fail "missing: not back on the grid page: $(screen "$S/missing.dump" 3 | drained head -1)"
 [ "$(value "$D/SMITH.XYZ" 748)" = "OAK" ] || fail "missing: the report was not saved before the hand-over"
 grep -q "Unknown program\|go back to the file selector" "$S/missing.dump" && fail "missing: the file selector came instead"
 
@@ -43,7 +43,7 @@ fresh_office
 for c in '5-5:"ABC" Home Alt-= "5-5" Enter' '12+:"ABC" Home Alt-= "12+" Enter'; do
   name=${c%%:*}
   run calc '"smith" Enter' "${c#*:} dump F3 F3 Y" "F3"
-  screen "$S/calc.dump" 1 | grep -qE "TOTAL = +0( |$)" || fail "calculator $name: the total 0 is not shown"
+  screen "$S/calc.dump" 1 | drained grep -qE "TOTAL = +0( |$)" || fail "calculator $name: the total 0 is not shown"
   expect 0 "0" "calculator $name: F3"
 done
 
@@ -74,11 +74,11 @@ fresh_office
 # Arriving at AF-3 by PgDn (from AF-2) and by PgUp (from AF-4): the page
 # opens at its prompt, and Y goes on as the arrival key does.
 run arrive '"smith" Enter' 'F1 F PgDn N PgDn dump Y dump PgUp dump F3 Y' "F3"
-screen "$S/arrive.dump" 1 | head -1 | grep -q '^AF-3-1 ' || fail "arrive: PgDn to AF-3: $(screen "$S/arrive.dump" 1 | head -1)"
-screen "$S/arrive.dump" 1 | tail -1 | grep -q '^Are these OK <Y/N>? Y' || fail "arrive: PgDn: AF-3 not at its prompt"
-screen "$S/arrive.dump" 2 | head -1 | grep -q '^AF-4-' || fail "arrive: Y at AF-3's prompt did not go on to AF-4"
-screen "$S/arrive.dump" 3 | head -1 | grep -q '^AF-3-1 ' || fail "arrive: PgUp to AF-3: $(screen "$S/arrive.dump" 3 | head -1)"
-screen "$S/arrive.dump" 3 | tail -1 | grep -q '^Are these OK <Y/N>? Y' || fail "arrive: PgUp: AF-3 not at its prompt"
+screen "$S/arrive.dump" 1 | drained head -1 | drained grep -q '^AF-3-1 ' || fail "arrive: PgDn to AF-3: $(screen "$S/arrive.dump" 1 | drained head -1)"
+screen "$S/arrive.dump" 1 | tail -1 | drained grep -q '^Are these OK <Y/N>? Y' || fail "arrive: PgDn: AF-3 not at its prompt"
+screen "$S/arrive.dump" 2 | drained head -1 | drained grep -q '^AF-4-' || fail "arrive: Y at AF-3's prompt did not go on to AF-4"
+screen "$S/arrive.dump" 3 | drained head -1 | drained grep -q '^AF-3-1 ' || fail "arrive: PgUp to AF-3: $(screen "$S/arrive.dump" 3 | drained head -1)"
+screen "$S/arrive.dump" 3 | tail -1 | drained grep -q '^Are these OK <Y/N>? Y' || fail "arrive: PgUp: AF-3 not at its prompt"
 [ -z "$(value "$D/SMITH.XYZ" 348 | tr -d ' 0')" ] || fail "arrive: a key went into the rooms total"
 
 fresh_office
@@ -98,8 +98,8 @@ tour() {
   local n=0 p
   for p in $2; do
     n=$((n + 1))
-    screen "$S/$1.dump" $n | head -1 | grep -q "^$p-" || fail "$1: arrival $n is not $p: $(screen "$S/$1.dump" $n | head -1)"
-    screen "$S/$1.dump" $n | tail -1 | grep -q '^Are these OK <Y/N>? Y' || fail "$1: $p is not at its prompt"
+    screen "$S/$1.dump" $n | drained head -1 | drained grep -q "^$p-" || fail "$1: arrival $n is not $p: $(screen "$S/$1.dump" $n | drained head -1)"
+    screen "$S/$1.dump" $n | tail -1 | drained grep -q '^Are these OK <Y/N>? Y' || fail "$1: $p is not at its prompt"
   done
 }
 back_a="$(reverse "AA-1 $menu_a")"
@@ -115,13 +115,13 @@ tour tour_b "$menu_b $back_b"
 run leave_b '"smith" Enter' 'F1 PgDn K F1 PgUp F3' "F3"
 [ "$(od -An -tu1 -j 18 -N2 "$D/SMITH.XYZ" | tr -s ' ')" = " 1 0" ] || fail "reopen B: the header does not name menu B without a page"
 run reopen_b '"smith" Enter' 'dump K dump Esc Y' "F3"
-screen "$S/reopen_b.dump" 1 | grep -qF "Menu B" || fail "reopen B: not the main menu of menu B"
-screen "$S/reopen_b.dump" 2 | head -1 | grep -q '^BK-1-' || fail "reopen B: K did not open the invoice: $(screen "$S/reopen_b.dump" 2 | head -1)"
+screen "$S/reopen_b.dump" 1 | drained grep -qF "Menu B" || fail "reopen B: not the main menu of menu B"
+screen "$S/reopen_b.dump" 2 | drained head -1 | drained grep -q '^BK-1-' || fail "reopen B: K did not open the invoice: $(screen "$S/reopen_b.dump" 2 | drained head -1)"
 
 fresh_office
 # Alt-Z on a grid field: after the ZAP the page reopens at that field.
 run zap '"smith" Enter' 'F1 Q Enter*2 "X" Alt-Z Y dump Esc Y' "F3"
-screen "$S/zap.dump" 1 | head -1 | grep -q '^AQ-1-12 ' || fail "zap: not back at AQ-1-12: $(screen "$S/zap.dump" 1 | head -1)"
-screen "$S/zap.dump" 1 | grep -q '^│Proximity     │_\{20\}│' || fail "zap: the column was not cleared"
+screen "$S/zap.dump" 1 | drained head -1 | drained grep -q '^AQ-1-12 ' || fail "zap: not back at AQ-1-12: $(screen "$S/zap.dump" 1 | drained head -1)"
+screen "$S/zap.dump" 1 | drained grep -q '^│Proximity     │_\{20\}│' || fail "zap: the column was not cleared"
 
 echo "entry keys: as expected"

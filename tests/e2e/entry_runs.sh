@@ -1,6 +1,7 @@
 # Shared by the form entry program's end-to-end scripts (sourced): the scratch
 # folder, a fresh copy of the office, a bin folder of programs, and runs
 # through zunder on one key script shared by the program runs.
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 S=$RPT_SCRATCH
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

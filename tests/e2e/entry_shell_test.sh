@@ -31,13 +31,13 @@ make_bin selector=selector rptentry=rptentry rptprint=probe
 # PgDn on the last page of a grid goes past the grid's other sections.
 run tour '"smith" Enter' "dump PgDn*36 dump PgDn dump B dump A PgDn*22 dump PgDn dump PgDn dump F3"
 [ "$(screen "$S/tour.dump" 1 | grep -c 'Property address')" = 1 ] || fail "tour: first page is not AA-1"
-screen "$S/tour.dump" 2 | head -1 | grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
-screen "$S/tour.dump" 3 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"
-screen "$S/tour.dump" 4 | grep -qF "Menu B" || fail "tour: B in the chooser is not menu B"
-screen "$S/tour.dump" 5 | head -1 | grep -q '^BO-1-1' || fail "tour: last page of menu B with fields is not BO-1"
-screen "$S/tour.dump" 6 | head -1 | grep -q '^BP-1-' || fail "tour: the page after BO-1 is not BP-1"
-screen "$S/tour.dump" 6 | tail -1 | grep -q '^Are these OK <Y/N>? Y' || fail "tour: BP-1 is not at its prompt"
-screen "$S/tour.dump" 7 | grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
+screen "$S/tour.dump" 2 | drained head -1 | drained grep -q '^AV-3-1' || fail "tour: 55th page is not AV-3"
+screen "$S/tour.dump" 3 | drained grep -qF "B. Miscellaneous" || fail "tour: past the end of menu A is not the chooser"
+screen "$S/tour.dump" 4 | drained grep -qF "Menu B" || fail "tour: B in the chooser is not menu B"
+screen "$S/tour.dump" 5 | drained head -1 | drained grep -q '^BO-1-1' || fail "tour: last page of menu B with fields is not BO-1"
+screen "$S/tour.dump" 6 | drained head -1 | drained grep -q '^BP-1-' || fail "tour: the page after BO-1 is not BP-1"
+screen "$S/tour.dump" 6 | tail -1 | drained grep -q '^Are these OK <Y/N>? Y' || fail "tour: BP-1 is not at its prompt"
+screen "$S/tour.dump" 7 | drained grep -qF "B. Miscellaneous" || fail "tour: past the end of menu B is not the chooser"
 has "$S/tour.dump" "Loading File Selector..." tour
 [ -s "$D/SMITH.XYZ" ] || fail "tour: SMITH.XYZ not saved"
 [ "$(head -c 4 "$D/SMITH.XYZ")" = "2-4:" ] || fail "tour: not a report file"
@@ -49,12 +49,12 @@ run place '"smith" Enter' "F PgDn F3" "F3"
 [ "$(header_byte "$D/SMITH.XYZ" 19)" = 70 ] || fail "place: section $(header_byte "$D/SMITH.XYZ" 19)"
 [ "$(header_byte "$D/SMITH.XYZ" 20)" = 1 ] || fail "place: page $(header_byte "$D/SMITH.XYZ" 20)"
 run reopen '"smith" Enter' "PgDn dump N Esc Y" "F3"
-screen "$S/reopen.dump" 1 | head -1 | grep -q '^BF-3-28' || fail "reopen: did not reopen at BF-2 (BF-3 opens in its comparable's column): $(screen "$S/reopen.dump" 1 | head -1)"
+screen "$S/reopen.dump" 1 | drained head -1 | drained grep -q '^BF-3-28' || fail "reopen: did not reopen at BF-2 (BF-3 opens in its comparable's column): $(screen "$S/reopen.dump" 1 | drained head -1)"
 
 # F1 in menu A, PgDn to menu B: F4 is ignored there; PgUp, then F4 returns to the page.
 run back '"back" Enter' "F1 PgDn F4 dump PgUp F4 PgDn dump Esc Y" "F3"
-screen "$S/back.dump" 1 | grep -qF "Menu B" || fail "back: F4 in menu B was not ignored"
-screen "$S/back.dump" 2 | head -1 | grep -q '^AA-2-1' || fail "back: F4 did not return to AA-1"
+screen "$S/back.dump" 1 | drained grep -qF "Menu B" || fail "back: F4 in menu B was not ignored"
+screen "$S/back.dump" 2 | drained head -1 | drained grep -q '^AA-2-1' || fail "back: F4 did not return to AA-1"
 
 # F3 with the backup setting on: the old file under the K name, the new under the report name.
 cp "$D/SMITH.XYZ" "$S/old.XYZ"
@@ -86,7 +86,7 @@ rm -f "$S/probe.log"
 printf '0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run print '"smith" Enter' "F1 Alt-P"
 # The office's program table names the programs without a folder.
-head -1 "$S/probe.log" | grep -q '^rptprint.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|' || fail "print: $(cat "$S/probe.log")"
+head -1 "$S/probe.log" | drained grep -q '^rptprint.exe|SMITH.XYZ|slot2=rptentry.exe SMITH.XYZ|' || fail "print: $(cat "$S/probe.log")"
 has "$S/print.dump" "Loading Print Program..." print
 
 # Byte 818 zero: "selko.exe" in slot 1, slot 2 left as it was.
@@ -95,7 +95,7 @@ set_cfg hand_back selko
 rm -f "$S/probe.log"
 printf '0\trptentry.exe SMITH.XYZ\tKEEP\n0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run selko "" "F1 F3"
-sed -n 2p "$S/probe.log" | grep -qi '^selko.exe|slot2=KEEP' || fail "selko: $(cat "$S/probe.log")"
+sed -n 2p "$S/probe.log" | drained grep -qi '^selko.exe|slot2=KEEP' || fail "selko: $(cat "$S/probe.log")"
 set_cfg hand_back orvan
 
 # Autosave every 3 page displays: the first before the fourth page, then every third.

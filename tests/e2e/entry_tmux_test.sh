@@ -2,6 +2,7 @@
 # The form entry program in a real terminal under tmux: the file selector
 # creates a report, F1 shows menu A, "A" reaches page AA-1, and F3 leaves.
 set -euo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 S=$RPT_SCRATCH
 cp -R "$RPT_SOURCE/office" "$S/office"
@@ -13,7 +14,7 @@ trap 'tmx kill-server 2>/dev/null || true' EXIT
 
 tmx new-session -d -x 80 -y 25 "env ZUNDER_BIN=$S/bin TERM=xterm-256color $RPT_BUILD/zunder --office $S/office 2>$S/err; echo ENDED; sleep 5"
 wait_for() {   # wait_for SECONDS TEXT
-  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | grep -qF -- "$2" && return 0; sleep 0.1; done
+  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | drained grep -qF -- "$2" && return 0; sleep 0.1; done
   echo "the pane never showed \"$2\":"; tmx capture-pane -p -t 0; cat "$S/err"; exit 1
 }
 wait_for 10 "REPORT FILE SELECTOR"
@@ -21,10 +22,10 @@ tmx send-keys -t 0 -l smith; tmx send-keys -t 0 Enter
 wait_for 10 "Property address"
 tmx send-keys -t 0 F1
 wait_for 10 "Menu A"
-tmx capture-pane -p -t 0 | grep -qF "C. Comparable Listings" || { echo "menu A is not whole"; exit 1; }
+tmx capture-pane -p -t 0 | drained grep -qF "C. Comparable Listings" || { echo "menu A is not whole"; exit 1; }
 tmx send-keys -t 0 A
 wait_for 10 "Property address"
-tmx capture-pane -p -t 0 | grep -qF "MENU" || { echo "page AA-1 is not the marked page loop"; exit 1; }
+tmx capture-pane -p -t 0 | drained grep -qF "MENU" || { echo "page AA-1 is not the marked page loop"; exit 1; }
 tmx send-keys -t 0 F3
 wait_for 10 "Are you sure <Y/N>? Y"
 tmx send-keys -t 0 y

@@ -31,15 +31,15 @@ done
 # Back from printing on the page it was left from, and the values there.
 # (the first screen of the dump is the form entry program's last one when it
 # handed over to the print program from the main menu)
-[ "$(screen "$S/road.dump" 1 | head -1 | grep -c 'SMALL RESIDENTIAL')" -eq 1 ] || fail "hand-over screen: $(screen "$S/road.dump" 1 | head -3)"
+[ "$(screen "$S/road.dump" 1 | drained head -1 | grep -c 'SMALL RESIDENTIAL')" -eq 1 ] || fail "hand-over screen: $(screen "$S/road.dump" 1 | drained head -3)"
 back=$(awk '/^=== screen$/ { k++; getline; if (k > 1 && /^AA-1-/) n++ } END { print n + 0 }' "$S/road.dump")
-[ "$back" -gt 0 ] || fail "not back on AA-1 after printing: $(grep -A1 '^=== screen' "$S/road.dump" | head -20)"
+[ "$back" -gt 0 ] || fail "not back on AA-1 after printing: $(grep -A1 '^=== screen' "$S/road.dump" | drained head -20)"
 again=$(screen "$S/reopen.dump" 1)
 for text in F-1001 "12 Elm Street" Springfield Sangamon; do
-  echo "$again" | grep -q "$text" || fail "reopened report lacks $text: $again"
+  echo "$again" | drained grep -q "$text" || fail "reopened report lacks $text: $again"
 done
 # Nothing left behind: work files of either program.
-if find "$S/office" -name '*$$' -o -name '*.XYS' | grep -q .; then fail "work files left behind"; fi
+if find "$S/office" -name '*$$' -o -name '*.XYS' | drained grep -q .; then fail "work files left behind"; fi
 
 compare() {
   if [ "${RPT_UPDATE_GOLDEN:-}" = 1 ]; then mkdir -p "$golden"; cp "$1" "$golden/$2"; return; fi

@@ -6,6 +6,7 @@
 # report file, the addenda file and the printed output equal those of the
 # headless road.
 set -euo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 S=$RPT_SCRATCH
 golden=$RPT_SOURCE/tests/golden/road
@@ -18,7 +19,7 @@ tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true; tmux -S "$S/tmux.sock" kill-server 2>/dev/null || true' EXIT
 fail() { echo "FAIL: $*"; tmx capture-pane -p -t 0 2>/dev/null; cat "$S/err" 2>/dev/null; exit 1; }
 wait_for() {   # wait_for SECONDS TEXT
-  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | grep -qF -- "$2" && return 0; sleep 0.1; done
+  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | drained grep -qF -- "$2" && return 0; sleep 0.1; done
   fail "the pane never showed \"$2\""
 }
 type_line() { tmx send-keys -t 0 -l "$1"; tmx send-keys -t 0 Enter; }
@@ -40,8 +41,8 @@ for ((i = 0; i < 100; i++)); do [ -s "$S/office/OUTPUT/REPORT.PRN" ] && break; s
 sleep 0.5
 tmx send-keys -t 0 F3
 for ((i = 0; i < 30; i++)); do
-  tmx capture-pane -p -t 0 | grep -qF "AA-1-" && break
-  tmx capture-pane -p -t 0 | grep -qF "Y/N" && tmx send-keys -t 0 y
+  tmx capture-pane -p -t 0 | drained grep -qF "AA-1-" && break
+  tmx capture-pane -p -t 0 | drained grep -qF "Y/N" && tmx send-keys -t 0 y
   sleep 0.2
 done
 wait_for 10 "File No.: F-1001"
@@ -57,7 +58,7 @@ tmx kill-server 2>/dev/null || true
 sock=$S/tmux2.sock
 start_loader SMITH
 wait_for 10 "File No.: F-1001"
-for text in "12 Elm Street" Springfield Sangamon; do tmx capture-pane -p -t 0 | grep -qF "$text" || fail "reopened without $text"; done
+for text in "12 Elm Street" Springfield Sangamon; do tmx capture-pane -p -t 0 | drained grep -qF "$text" || fail "reopened without $text"; done
 tmx send-keys -t 0 F3
 wait_for 10 "Are you sure <Y/N>? Y"
 tmx send-keys -t 0 y

@@ -4,6 +4,7 @@
 # and a script with an unknown key name is refused with a message naming its
 # line.
 set -uo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 probe=$RPT_BUILD/term_probe
 dir=$RPT_SCRATCH
 fail() { echo "$*"; exit 1; }
@@ -21,7 +22,7 @@ printf 'dump q\n' >"$dir/attrs.keys"
 RPT_KEYSCRIPT=$dir/attrs.keys RPT_SCREENDUMP=$dir/attrs.txt RPT_SCREENDUMP_ATTRS=1 "$probe" "$dir/dump.txt" "$dir/k.txt" </dev/null
 [ "$(wc -l <"$dir/attrs.txt")" -eq 51 ] || fail "dump with attributes is not 25 rows of text and 25 of attributes"
 # line 1 heads the dump, lines 2-26 are the text, 27-51 the attributes: screen row 5 is line 32
-sed -n 32p "$dir/attrs.txt" | grep -q "4F4F4F" || fail "attribute plane lacks the window's colour"
+sed -n 32p "$dir/attrs.txt" | drained grep -q "4F4F4F" || fail "attribute plane lacks the window's colour"
 
 printf 'F6\n' >"$dir/short.keys"
 RPT_KEYSCRIPT=$dir/short.keys "$probe" "$dir/dump.txt" "$dir/keys2.txt" </dev/null

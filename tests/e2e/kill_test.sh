@@ -38,7 +38,7 @@ for delay in 0.05 0.1 0.2 0.3; do
   # The report reopens with the value of one of the saves.
   run check '"SMITH" Enter' 'dump F3 y' 'F3'
   page=$(screen "$S/check.dump" 1)
-  echo "$page" | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "after a kill at ${delay}s: $(echo "$page" | head -4)"
+  echo "$page" | drained grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "after a kill at ${delay}s: $(echo "$page" | drained head -4)"
 done
 
 [ "$killed" -ge 3 ] || fail "the form entry program ended before it could be killed ($killed kills)"
@@ -56,5 +56,5 @@ spooler=$(program_pid sleep)
 [ -n "$spooler" ] && kill "$spooler"
 cmp -s "$S/before" "$data/SMITH.XYZ" || fail "the print program changed the report"
 run check '"SMITH" Enter' 'dump F3 y' 'F3'
-screen "$S/check.dump" 1 | grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "report after the print kill"
+screen "$S/check.dump" 1 | drained grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "report after the print kill"
 echo "kill tests: done"

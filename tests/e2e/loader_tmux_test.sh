@@ -3,6 +3,7 @@
 # after it each get the terminal in turn, typed keys reach the program that
 # runs, a problem between programs is shown, and F3 ends the loader.
 set -euo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 S=$RPT_SCRATCH
 cp -R "$RPT_SOURCE/office" "$S/office"
@@ -25,7 +26,7 @@ wait_for() {   # wait_for SECONDS COMMAND...
   for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-pane_shows() { tmx capture-pane -p -t 0 | grep -q "$1"; }
+pane_shows() { tmx capture-pane -p -t 0 | drained grep -q "$1"; }
 expect() { wait_for 10 pane_shows "$1" || { echo "pane never showed \"$1\":"; tmx capture-pane -p -t 0; exit 1; }; }
 
 tmx new-session -d -x 80 -y 25 "bash $S/run.sh"

@@ -2,6 +2,7 @@
 # (sourced, not a test itself): a fresh copy of the office in $S/office and a
 # bin folder with the file selector and a probe standing in for the form entry
 # program.
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 S=$RPT_SCRATCH
 cp -R "$RPT_SOURCE/office" "$S/office"
 mkdir "$S/bin"

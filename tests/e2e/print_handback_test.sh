@@ -44,7 +44,7 @@ second=$(sed -n 2p "$S/log")
 grep -q "Loading Previous Program..." "$S/screen" || fail "screen: $(cat "$S/screen")"
 # The work files are gone: print-data file and swap files.
 [ ! -e "$S/office/DATA/SMITH.XYS" ] || fail "print-data file left behind"
-if find "$S/office" -name '*.S$$' | grep -q .; then fail "swap file left behind"; fi
+if find "$S/office" -name '*.S$$' | drained grep -q .; then fail "swap file left behind"; fi
 
 # A queue of three reports, the second missing: the others are visited, the
 # missing one reported, and no done mark is left in the file.
@@ -65,7 +65,7 @@ endless='F~A9~0101NN1F01TN0000FFFF~1~130~F000100~TT~01@@@@@@@@@@@@@@@@@@@@@@@@@@
 rm -f "$S/log" "$S/screen" "$S/office/PRINT.OUT"
 printf 'ENDLESS.XYZ\r\n' >"$S/office/DATA/PRINT.XYQ"
 timeout 60 "$RPT_BUILD/zunder" --office "$S/office" SMITH >"$S/out" 2>&1 || fail "endless copies: $(cat "$S/out")"
-out=$(find "$S/office" -name PRINT.OUT | head -1)
+out=$(find "$S/office" -name PRINT.OUT | drained head -1)
 [ -n "$out" ] || fail "endless copies: nothing printed"
 [ "$(tr -cd '\f' <"$out" | wc -c)" -eq 1 ] || fail "endless copies: $(tr -cd '\f' <"$out" | wc -c) copies printed"
 grep -q "Endless copies are not printed from the queue; printed" "$S/screen" && grep -q "once: ENDLESS.XYZ" "$S/screen" \

@@ -30,7 +30,7 @@ ADDR="1418 Quarry Lane"
 # with one copy; F3 and a yes to the stop question go back to the form entry
 # program on the same page.
 run_ok item_a '"smith" Enter' "B PgDn dump F1 Alt-P" "dump 1 dump F3 Enter" "dump F3" "F3"
-screen "$S/item_a.dump" 1 | head -1 | grep -q '^AB-2-1 ' || fail "item_a: not on AB-2 before: $(screen "$S/item_a.dump" 1 | head -1)"
+screen "$S/item_a.dump" 1 | drained head -1 | drained grep -q '^AB-2-1 ' || fail "item_a: not on AB-2 before: $(screen "$S/item_a.dump" 1 | drained head -1)"
 has "$S/item_a.dump" "*** MAIN PRINT-MENU [2-4 Form] ***" item_a
 has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
 [ -s "$OUT" ] || fail "item_a: nothing printed into $OUT"
@@ -39,7 +39,7 @@ has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
 feeds() { tr -cd '\f' <"$1" | wc -c; }
 [ "$(feeds "$OUT")" = 7 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
 # The form entry program's screen after the print program: the same page.
-screen "$S/item_a.dump" 6 | head -1 | grep -q '^AB-2-1 .*SMITH$' || fail "item_a: not back on AB-2: $(screen "$S/item_a.dump" 6 | head -1)"
+screen "$S/item_a.dump" 6 | drained head -1 | drained grep -q '^AB-2-1 .*SMITH$' || fail "item_a: not back on AB-2: $(screen "$S/item_a.dump" 6 | drained head -1)"
 # The print is the golden print of the form, between the printer's start and
 # end of the job (a carriage return and a form feed).
 { printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\f'; } >"$S/golden.prn"
@@ -73,7 +73,7 @@ rm -f "$OUT"
 run_ok build '"smith" Enter' "F1 Alt-P" "B Enter A Alt-B Y \"Front page\" Enter Esc C dump 1 F3 Enter" "F3" "F3"
 PAK=$S/office/PAK/2-4-C.PAK
 [ -s "$PAK" ] || fail "build: no 2-4-C.PAK"
-head -c 8 "$PAK" | grep -q "V 071387" || fail "build: not a custom PAK: $(head -3 "$PAK")"
+head -c 8 "$PAK" | drained grep -q "V 071387" || fail "build: not a custom PAK: $(head -3 "$PAK")"
 grep -q "^T \[CUSTOM [0-9]*-[0-9]*-[0-9]*\] Front page" "$PAK" || fail "build: title line: $(sed -n 5p "$PAK")"
 has "$S/build.dump" "C [CUSTOM" build
 [ "$(feeds "$OUT")" = 2 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
@@ -81,10 +81,10 @@ has "$S/build.dump" "C [CUSTOM" build
 # the status line marks it with a T.
 make_bin selector=selector rptentry=rptentry rptprint=rptprint
 run_ok nodev '"smith" Enter' "F1 Alt-P" "0x00FF Q K X dump Esc Enter" "F3" "F3"
-screen "$S/nodev.dump" 2 | sed -n 4p | grep -q '^│T' && fail "nodev: developer mode without a setting"
+screen "$S/nodev.dump" 2 | sed -n 4p | drained grep -q '^│T' && fail "nodev: developer mode without a setting"
 printf 'developer_code = qkx\n' >>"$S/office/zunder.cfg"
 run_ok dev '"smith" Enter' "F1 Alt-P" "0x00FF Q K X dump Esc Enter" "F3" "F3"
-screen "$S/dev.dump" 2 | sed -n 4p | grep -q '^│T ' || fail "dev: no developer mode: $(screen "$S/dev.dump" 2 | sed -n 4p)"
+screen "$S/dev.dump" 2 | sed -n 4p | drained grep -q '^│T ' || fail "dev: no developer mode: $(screen "$S/dev.dump" 2 | sed -n 4p)"
 
 # The queue setting on: the request goes to the office's print queue with the
 # print state kept in the report's header, and nothing is printed; the queue

@@ -46,6 +46,6 @@ grep -aqF "Queued report BROWN.XYZ not printed: ck_stateline() bad ver" "$S/queu
   fail "queue: no warning about BROWN.XYZ: $(cat "$S/queue.dump")"
 # Back in the selector after the run, the marks cleared.
 last=$(grep -c '^=== screen$' "$S/queue.dump")
-screen "$S/queue.dump" "$last" | grep -qF "2-4 REPORT FILE SELECTOR" || fail "queue: not back in the selector"
+screen "$S/queue.dump" "$last" | drained grep -qF "2-4 REPORT FILE SELECTOR" || fail "queue: not back in the selector"
 cmp "$D/PRINT.XYQ" "$S/queue.before" || fail "queue: the done marks are not cleared: $(od -c "$D/PRINT.XYQ" | head)"
 echo ok

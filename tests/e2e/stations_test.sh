@@ -17,7 +17,7 @@ set_cfg() { sed -i "s/^$1 = .*/$1 = $2/" "$S/office/zunder.cfg"; }
 # wait_for SECONDS TEXT: station 1's terminal shows TEXT.
 wait_for() {
   local i
-  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | grep -qF -- "$2" && return 0; sleep 0.1; done
+  for ((i = 0; i < $1 * 10; i++)); do tmx capture-pane -p -t 0 | drained grep -qF -- "$2" && return 0; sleep 0.1; done
   fail "station 1 never showed \"$2\": $(tmx capture-pane -p -t 0; cat "$S/station1.err")"
 }
 # wait_file SECONDS TEXT: the report file holds TEXT.
@@ -59,19 +59,19 @@ for shared in yes no; do
 
   # Station 2 is told, before the first page, and goes back to the selector.
   run back '"SMITH" Enter' 'dump F3' 'F3'
-  screen "$S/back.dump" 1 | grep -qF "Report SMITH.XYZ is in use at another station" ||
+  screen "$S/back.dump" 1 | drained grep -qF "Report SMITH.XYZ is in use at another station" ||
     fail "$shared: no in-use message: $(screen "$S/back.dump" 1)"
-  screen "$S/back.dump" 1 | grep -qF "Property address" && fail "$shared: the first page was shown behind the message"
+  screen "$S/back.dump" 1 | drained grep -qF "Property address" && fail "$shared: the first page was shown behind the message"
   has "$S/back.dump" "Loading File Selector..." "$shared: back to the selector"
   cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: going back changed the report"
 
   # Station 2 reads it only: it sees station 1's save, F2 and F3 say nothing
   # is saved, and the file stays byte for byte as it was.
   run ro '"SMITH" Enter' 'R dump "ST2-X" Enter F2 dump F1 F2 dump F4 F3 y dump Enter' 'F3'
-  screen "$S/ro.dump" 1 | grep -qF "File No.: ST1-A" || fail "$shared: read only does not show the saved report: $(screen "$S/ro.dump" 1 | head -3)"
-  screen "$S/ro.dump" 2 | grep -qF "Read only: Report NOT saved" || fail "$shared: F2 did not say so: $(screen "$S/ro.dump" 2 | tail -2)"
-  screen "$S/ro.dump" 3 | grep -qF "Read only: Report NOT saved" || fail "$shared: F2 in the main menu did not say so: $(screen "$S/ro.dump" 3 | tail -2)"
-  screen "$S/ro.dump" 4 | grep -qF "Report SMITH.XYZ was open to read only: nothing was saved." ||
+  screen "$S/ro.dump" 1 | drained grep -qF "File No.: ST1-A" || fail "$shared: read only does not show the saved report: $(screen "$S/ro.dump" 1 | drained head -3)"
+  screen "$S/ro.dump" 2 | drained grep -qF "Read only: Report NOT saved" || fail "$shared: F2 did not say so: $(screen "$S/ro.dump" 2 | tail -2)"
+  screen "$S/ro.dump" 3 | drained grep -qF "Read only: Report NOT saved" || fail "$shared: F2 in the main menu did not say so: $(screen "$S/ro.dump" 3 | tail -2)"
+  screen "$S/ro.dump" 4 | drained grep -qF "Report SMITH.XYZ was open to read only: nothing was saved." ||
     fail "$shared: F3 did not say so: $(screen "$S/ro.dump" 4 | tail -3)"
   has "$S/ro.dump" "Loading File Selector..." "$shared: read only left for the selector"
   cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: the read-only station changed the report"
@@ -110,8 +110,8 @@ for shared in yes no; do
   kill -9 "$pid"
   while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
   run after '"SMITH" Enter' 'dump F3 y' 'F3'
-  screen "$S/after.dump" 1 | grep -qF "in use at another station" && fail "$shared: the lock outlived its holder"
-  screen "$S/after.dump" 1 | grep -qF "File No.: ST1-A" || fail "$shared: after the kill: $(screen "$S/after.dump" 1 | head -3)"
+  screen "$S/after.dump" 1 | drained grep -qF "in use at another station" && fail "$shared: the lock outlived its holder"
+  screen "$S/after.dump" 1 | drained grep -qF "File No.: ST1-A" || fail "$shared: after the kill: $(screen "$S/after.dump" 1 | drained head -3)"
   stop_station1
 done
 echo "stations: as expected"

@@ -6,6 +6,7 @@
 # cannot place the cursor is refused before anything is drawn; the Esc delay
 # is short by default and ESCDELAY sets it.
 set -euo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 S=$RPT_SCRATCH
 cp -R "$RPT_SOURCE/office" "$S/office"
@@ -20,7 +21,7 @@ wait_for() {   # wait_for SECONDS COMMAND...
   for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-pane_shows() { tmx capture-pane -p -t "$1" | grep -qF -- "$2"; }
+pane_shows() { tmx capture-pane -p -t "$1" | drained grep -qF -- "$2"; }
 expect() {   # expect WINDOW TEXT
   wait_for 10 pane_shows "$1" "$2" || { echo "pane $1 never showed \"$2\":"; tmx capture-pane -p -t "$1"; cat "$S/err" 2>/dev/null; exit 1; }
 }
@@ -30,7 +31,7 @@ expect() {   # expect WINDOW TEXT
 tmx new-session -d -s chain -x 70 -y 20 "sleep 0.5; env ZUNDER_BIN=$S/bin TERM=xterm-256color $RPT_BUILD/zunder --office $S/office 2>$S/err; echo ENDED; sleep 5"
 tmx pipe-pane -t chain -o "cat >>$S/sent.bin"
 expect chain "needs 80 columns and 25 rows; the terminal has 70x20"
-if tmx capture-pane -p -t chain | grep -q "REPORT FILE SELECTOR"; then
+if tmx capture-pane -p -t chain | drained grep -q "REPORT FILE SELECTOR"; then
   echo "the selector drawn clipped at 70x20:"; tmx capture-pane -p -t chain; exit 1
 fi
 tmx resize-window -t chain -x 80 -y 25

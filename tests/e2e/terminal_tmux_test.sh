@@ -5,6 +5,7 @@
 # program had the terminal; keys typed with send-keys must arrive as the right
 # key codes, and a hang-up must be reported.
 set -euo pipefail
+source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 probe=$RPT_BUILD/term_probe
 dir=$RPT_SCRATCH
@@ -19,13 +20,13 @@ wait_for() {   # wait_for SECONDS COMMAND...
   for ((i = 0; i < limit; i++)); do "$@" && return 0; sleep 0.1; done
   return 1
 }
-pane_shows() { tmx capture-pane -p -t 0 | grep -q "$1"; }
+pane_shows() { tmx capture-pane -p -t 0 | drained grep -q "$1"; }
 
 wait_for 10 test -s "$dir/dump.txt" || { echo "probe wrote no dump"; cat "$dir/err.txt"; exit 1; }
 wait_for 10 pane_shows "Framed window" || { echo "pane never showed the window"; tmx capture-pane -p -t 0; exit 1; }
 
 same_as_dump() {   # compare the pane's top 25 rows with a dump, trailing blanks aside
-  tmx capture-pane -p -t 0 | head -25 | sed 's/ *$//' >"$dir/pane.txt"
+  tmx capture-pane -p -t 0 | drained head -25 | sed 's/ *$//' >"$dir/pane.txt"
   sed 's/ *$//' "${1:-$dir/dump.txt}" >"$dir/want.txt"
   diff "$dir/want.txt" "$dir/pane.txt" >/dev/null
 }
@@ -36,8 +37,8 @@ fi
 # The DOS colours reach the terminal: the window's colour 9 (white on red) and
 # its shadow (colour 3 with its halves swapped: blue on white).
 tmx capture-pane -e -p -t 0 >"$dir/colours.txt"
-sed -n 6p "$dir/colours.txt" | grep -qF $'\e[41m' || { echo "window not on red:"; sed -n 6p "$dir/colours.txt" | cat -v; exit 1; }
-sed -n 16p "$dir/colours.txt" | grep -qF $'\e[47m' || { echo "no shadow on white:"; sed -n 16p "$dir/colours.txt" | cat -v; exit 1; }
+sed -n 6p "$dir/colours.txt" | drained grep -qF $'\e[41m' || { echo "window not on red:"; sed -n 6p "$dir/colours.txt" | cat -v; exit 1; }
+sed -n 16p "$dir/colours.txt" | drained grep -qF $'\e[47m' || { echo "no shadow on white:"; sed -n 16p "$dir/colours.txt" | cat -v; exit 1; }
 
 # A resize repaints everything: shrinking loses the cells outside, growing
 # back shows them only if the program draws them again.
@@ -55,7 +56,7 @@ tmx send-keys -t 0 c
 if ! wait_for 5 pane_shows "needs 80 columns and 25 rows; the terminal has 80x24"; then
   echo "no notice on 24 lines:"; tmx capture-pane -p -t 0; exit 1
 fi
-if tmx capture-pane -p -t 0 | grep -q "status line\|Framed window"; then
+if tmx capture-pane -p -t 0 | drained grep -q "status line\|Framed window"; then
   echo "the screen shown clipped on 24 lines:"; tmx capture-pane -p -t 0; exit 1
 fi
 tmx resize-window -t 0 -x 80 -y 25
