@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/office_file.h"
+
 namespace host_file {
 namespace {
 
@@ -75,41 +77,11 @@ unique_fd open_path(const std::string& path, int flags, mode_t mode) {
 }
 
 unique_fd create_beside(const std::string& path, std::string& temp_path) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%u-%u~", static_cast<unsigned>(::getpid()), ++counter);
-        temp_path = path + suffix;
-        unique_fd fd = create_locked(temp_path, O_WRONLY, 0600);
-        if (fd) return fd;
-        if (errno != EEXIST) break;
-    }
-    temp_path.clear();
-    return unique_fd();
+    return unique_fd(office_file::create_beside(path, temp_path, O_WRONLY, 0600));
 }
 
 unique_fd create_locked(const std::string& path, int flags, mode_t mode) {
-    static unsigned counter = 0;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        errno = EEXIST;
-        return unique_fd();
-    }
-    // The passing name ends in neither "~" nor a lock file's name, so no
-    // clean-up ever takes it.
-    char suffix[40];
-    std::snprintf(suffix, sizeof suffix, ".%u-%u.new", static_cast<unsigned>(::getpid()), ++counter);
-    const std::string passing = path + suffix;
-    unique_fd fd = open_path(passing, flags | O_CREAT | O_EXCL, mode);
-    if (!fd) return fd;
-    hold_lock(fd.fd);
-    if (::rename(passing.c_str(), path.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(passing.c_str());
-        errno = e;
-        return unique_fd();
-    }
-    return fd;
+    return unique_fd(office_file::create_locked(path, flags, mode));
 }
 
 mode_t replacement_mode(const std::string& path) {
@@ -209,12 +181,7 @@ std::string joined(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-bool hold_lock(int fd) {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
+bool hold_lock(int fd) { return office_file::hold_lock(fd); }
 
 void remove_dead_folders(const std::string& parent, std::string_view prefix, std::string_view lock_name) {
     for (const std::string& n : names_in(parent)) {

@@ -70,6 +70,52 @@ std::FILE* fopen_append(const std::string& path) { return stream_of(open_append(
 
 std::FILE* fopen_update(const std::string& path) { return stream_of(open_regular(path, O_RDWR, 0), "r+b"); }
 
+bool hold_lock(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+int create_locked(const std::string& path, int flags, mode_t mode) {
+    static unsigned counter = 0;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    // The passing name ends in neither "~" nor a lock file's name, so no
+    // clean-up ever takes it.
+    const std::string passing =
+        path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".new";
+    int fd;
+    do {
+        fd = ::open(passing.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    hold_lock(fd);
+    if (::rename(passing.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(passing.c_str());
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+int create_beside(const std::string& path, std::string& temp_path, int flags, mode_t mode) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp_path = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "~";
+        const int fd = create_locked(temp_path, flags, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    temp_path.clear();
+    return -1;
+}
+
 bool replacement::begin(const std::string& target) {
     abandon();
     path = target;
@@ -77,23 +123,11 @@ bool replacement::begin(const std::string& target) {
     bool exists = false;
     if (!writable_kind(path, st, exists)) return false;
     const mode_t mode = exists ? (st.st_mode & 07777) : created_mode();
-    static unsigned counter = 0;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "~";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
-    }
+    const int fd = create_beside(path, temp, O_WRONLY);
     if (fd < 0) {
         temp.clear();
         return false;
     }
-    // Locked while it is written, so that a clean-up of dead programs' copies
-    // (the same "<name>.<pid>-<n>~" form) leaves it.
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    ::fcntl(fd, F_OFD_SETLK, &fl);
     ::fchmod(fd, mode);
     file = ::fdopen(fd, "wb");
     if (!file) {

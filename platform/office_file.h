@@ -26,6 +26,20 @@ std::FILE* fopen_append(const std::string& path);
 // null with errno.
 std::FILE* fopen_update(const std::string& path);
 
+// Work files that a clean-up of dead programs must never take for a dead
+// program's: each is locked (an open-file-description lock, held for as long
+// as its descriptor or a duplicate of it is open) before it carries its name.
+// hold_lock locks an open file; false when the file system cannot lock or
+// someone else holds it.
+bool hold_lock(int fd);
+// Creates path exclusively (flags: the access mode) with its lock already
+// held: made and locked under a passing name, then renamed to path. -1 with
+// errno on failure (EEXIST when path exists).
+int create_locked(const std::string& path, int flags, mode_t mode = 0600);
+// A new locked file beside path under a name nobody has,
+// "<path>.<pid>-<n>~", its name in temp_path; -1 with errno on failure.
+int create_beside(const std::string& path, std::string& temp_path, int flags, mode_t mode = 0600);
+
 // A file being replaced: begin() makes the new file beside the old one,
 // commit() renames it over the old one once every byte is written; a
 // replacement neither committed nor begun again is removed.
