@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Values the rules write, under zunder on a fresh copy of the shipped office:
+# K amounts keep the value they stand for, totals follow the lines they come
+# from, the fields keep the whole of a value an appraiser types.
+set -uo pipefail
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
+
+# Items per screen, in screen order: value n of a report file is found by them.
+items=(24 8 47 63 2 53 1 1 38 13 1 41 60 45 41 1 1 1 39 3
+       30 115 48 1 1 60 1 45 81 154 2 1 4 7 8 9 53 1 1 30
+       115 48 1 1 45 81 154 1 1 1 1 1 123 35 17 43 43 43 25 20)
+# The value number of a field named as on its page (AQ-2-16); the page's
+# screen is the one its golden picture names.
+value_of() {
+  local page=${1%-*} item=${1##*-} s n=0 i
+  s=$(head -1 "$RPT_SOURCE/tests/golden/form/$page.txt" | sed -n 's/.*(screen \([0-9]*\)).*/\1/p')
+  for ((i = 0; i < s - 1; i++)); do n=$((n + items[i])); done
+  echo $((n + item - 1))
+}
+# field REPORT NAME: the stored text of field NAME, blanks around it dropped.
+field() { value "$S/office/DATA/$1.XYZ" "$(value_of "$2")" | sed 's/^ *//; s/ *$//'; }
+# is REPORT NAME TEXT WHAT
+is() { [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $2 is \"$(field "$1" "$2")\", not \"$3\""; }
+# Row N of screen K of a dump (row 0 holds the field identifier).
+row() { screen "$1" "$2" | sed -n "$(($3 + 1))p"; }
+
+# K amounts: an adjustment of -1.5K counts -1500, a cost extra of 12.5K counts
+# 12500, a rent of 1.5K stays 1.5K.
+fresh_office
+run k1 '"x1" Enter F1 "Q" Enter*4 "100000" Enter PgDn N Enter*7 "-1.5K" Enter dump F3 Y' "F3"
+is X1 AQ-2-16 "-1.5K" "K adjustment"
+row "$S/k1.dump" 1 18 | drained grep -qF "│Net   -1500 Gr   2% │" || fail "K adjustment: net not -1500: $(row "$S/k1.dump" 1 18)"
+row "$S/k1.dump" 1 19 | drained grep -qF "│Adj   98500 Nt  -2% │" || fail "K adjustment: adjusted price not 98500: $(row "$S/k1.dump" 1 19)"
+is X1 AQ-2-73 98500 "K adjustment: adjusted price"
+run k2 '"x1" Enter F1 H "1000" Enter "90" Enter Down*4 "Deck" Enter "12.5K" Enter dump F1 U "1.5K" Enter "100" Enter dump F3 Y' "F3"
+is X1 AH-1-16 "12.5K" "K cost extra"
+row "$S/k2.dump" 1 13 | drained grep -qF "Total Estimated Cost New                                 102500" ||
+  fail "K cost extra: total cost new not 102500: $(row "$S/k2.dump" 1 13)"
+is X1 AH-1-23 102500 "K cost extra: total cost new"
+is X1 AU-1-1 "1.5K" "K rent"
+is X1 AU-1-3 150000 "K rent: value by income approach"
+echo "rule values: as expected"
