@@ -167,7 +167,7 @@ bool carried_basement(const char* cell, const char* finish) {
     basement_text(alone, "", finish);
     const std::string text = trimmed(cell);
     if (text == alone) return true;
-    const size_t mark = text.find("% ");
+    const size_t mark = text.find('%');  // "75.0%" alone or "75.0% Finished"
     const std::string number = text.substr(0, std::min(mark, text.size()));
     if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) return false;
     std::string phrase;

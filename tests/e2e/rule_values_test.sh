@@ -40,4 +40,13 @@ row "$S/k2.dump" 1 13 | drained grep -qF "Total Estimated Cost New              
 is X1 AH-1-23 102500 "K cost extra: total cost new"
 is X1 AU-1-1 "1.5K" "K rent"
 is X1 AU-1-3 150000 "K rent: value by income approach"
+
+# The basement percent: the basement line first, then the first floor; one
+# more first-floor line makes it 62.1.
+run bs1 '"bs1" Enter F1 "F" PgDn N "30" Enter "30" Enter "B" Enter "30" Enter "40" Enter "F" Enter Enter F3 Y' "F3"
+is BS1 AF-1-25 "75.0" "basement percent"
+is BS1 AP-3-21 "75.0%" "basement percent in the grid"
+run bs2 '"bs1" Enter F1 "F" PgDn N Enter*6 "25" Enter "10" Enter "F" Enter Enter F1 "F" dump F3 Y' "F3"
+is BS1 AF-1-25 "62.1" "basement percent after a first-floor line"
+is BS1 AP-3-21 "62.1%" "basement percent in the grid after a first-floor line"
 echo "rule values: as expected"
