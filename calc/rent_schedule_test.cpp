@@ -120,7 +120,8 @@ TEST_F(RentSchedule, RatePerUnit) {
     }
 }
 
-// The estimated vacancy: the estimated rents total x percent x 12 / 100, only while a percent is given.
+// The estimated vacancy: the estimated rents total x percent x 12 / 100 while a percent is given; emptying
+// the percent empties it.
 TEST_F(RentSchedule, EstimatedVacancyInDollars) {
     put(ao, 44, "2000");
     type_in(49, "5");
@@ -128,9 +129,11 @@ TEST_F(RentSchedule, EstimatedVacancyInDollars) {
     EXPECT_EQ(rent(51), "     2000");   // the vacancy is not subtracted
 
     type_in(49, "");
+    EXPECT_EQ(rent(50), "");   // no percent, no amount from it
+    put(ao, 50, "900");        // an amount typed without a percent
     put(ao, 46, "100");
     type_in(46, "150");
-    EXPECT_EQ(rent(50), "      1200");   // kept
+    EXPECT_EQ(rent(50), "900");   // kept
     EXPECT_EQ(rent(51), "     2150");
 }
 

@@ -49,4 +49,12 @@ is BS1 AP-3-21 "75.0%" "basement percent in the grid"
 run bs2 '"bs1" Enter F1 "F" PgDn N Enter*6 "25" Enter "10" Enter "F" Enter Enter F1 "F" dump F3 Y' "F3"
 is BS1 AF-1-25 "62.1" "basement percent after a first-floor line"
 is BS1 AP-3-21 "62.1%" "basement percent in the grid after a first-floor line"
+
+# The rent schedule: 6% of an estimated 1500 a month is 1080 a year; the
+# percent emptied empties the amount.
+run vac '"ao" Enter F1 "O" "1" Enter*7 "1500" Enter*8 "6" Enter dump Shift-Tab Del*4 Enter dump F3 Y' "F3"
+row "$S/vac.dump" 1 14 | drained grep -qF "Estimated:    6%   \$       1080" || fail "vacancy: not 1080: $(row "$S/vac.dump" 1 14)"
+row "$S/vac.dump" 2 14 | drained grep -qF "Estimated: ____%   \$ __________" || fail "vacancy: amount stays: $(row "$S/vac.dump" 2 14)"
+is AO AO-1-49 "" "vacancy percent"
+is AO AO-1-50 "" "vacancy amount"
 echo "rule values: as expected"
