@@ -57,4 +57,10 @@ row "$S/vac.dump" 1 14 | drained grep -qF "Estimated:    6%   \$       1080" || 
 row "$S/vac.dump" 2 14 | drained grep -qF "Estimated: ____%   \$ __________" || fail "vacancy: amount stays: $(row "$S/vac.dump" 2 14)"
 is AO AO-1-49 "" "vacancy percent"
 is AO AO-1-50 "" "vacancy amount"
+
+# The subject's sales price shows under both menus' sales grids.
+run bf '"bf" Enter Enter*10 "250000" Enter F1 "Q" PgDn N dump F1 PgDn "F" PgDn N dump F3 Y' "F3"
+row "$S/bf.dump" 1 19 | drained grep -qF "│       250000 │" || fail "sales price: not under menu A's grid: $(row "$S/bf.dump" 1 19)"
+row "$S/bf.dump" 2 19 | drained grep -qF "│       250000 │" || fail "sales price: not under menu B's grid: $(row "$S/bf.dump" 2 19)"
+for f in AP-2-69 AP-3-142 BF-2-69 BF-3-142; do is BF $f 250000 "sales price"; done
 echo "rule values: as expected"
