@@ -63,4 +63,16 @@ run bf '"bf" Enter Enter*10 "250000" Enter F1 "Q" PgDn N dump F1 PgDn "F" PgDn N
 row "$S/bf.dump" 1 19 | drained grep -qF "│       250000 │" || fail "sales price: not under menu A's grid: $(row "$S/bf.dump" 1 19)"
 row "$S/bf.dump" 2 19 | drained grep -qF "│       250000 │" || fail "sales price: not under menu B's grid: $(row "$S/bf.dump" 2 19)"
 for f in AP-2-69 AP-3-142 BF-2-69 BF-3-142; do is BF $f 250000 "sales price"; done
+
+# A site area that no longer fits its dimensions: five sides, then four with
+# the method menu cancelled, each after 60 X 120 gave 7200.
+for sides in '"10 X 20 X 30 X 40 X 50" Enter dump' '"10 X 20 X 30 X 40" Enter Esc dump'; do
+  fresh_office
+  run site '"x2" Enter F1 "E" "60 X 120" Enter F1 "E" Del*8 '"$sides"' Esc dump F3 Y' "F3"
+  screen "$S/site.dump" 1 | drained grep -qF "Cannot calculate area from given dimensions." || fail "site $sides: no message"
+  screen "$S/site.dump" 2 | drained grep -qF "Cannot calculate" && fail "site $sides: the message stays"
+  screen "$S/site.dump" 2 | drained grep -qF "7200" && fail "site $sides: the old area is shown"
+  is X2 AE-1-2 "" "site $sides: area"
+  is X2 AP-2-3 "" "site $sides: grid cell"
+done
 echo "rule values: as expected"
