@@ -75,4 +75,15 @@ for sides in '"10 X 20 X 30 X 40 X 50" Enter dump' '"10 X 20 X 30 X 40" Enter Es
   is X2 AE-1-2 "" "site $sides: area"
   is X2 AP-2-3 "" "site $sides: grid cell"
 done
+
+# The Options page: the acres answer with no site dimensions shows no error
+# box; an answer typed into the carry-site box goes on to the income rounding.
+fresh_office
+run opt '"acr" Enter F1 PgDn "O" "y" dump Enter*6 "n" dump F3 Y' "F3"
+screen "$S/opt.dump" 1 | drained grep -qF "Cannot calculate" && fail "options: an error box for no dimensions"
+row "$S/opt.dump" 1 0 | drained grep -q '^BO-1-2 ' || fail "options: the acres answer did not go on: $(row "$S/opt.dump" 1 0)"
+row "$S/opt.dump" 2 0 | drained grep -q '^BO-1-8 ' || fail "options: not on the income rounding: $(row "$S/opt.dump" 2 0)"
+is ACR BO-1-1 "y" "options: acres"
+is ACR BO-1-9 "n" "options: carry site dimensions"
+is ACR AE-1-2 "" "options: site area"
 echo "rule values: as expected"
