@@ -86,4 +86,12 @@ row "$S/opt.dump" 2 0 | drained grep -q '^BO-1-8 ' || fail "options: not on the 
 is ACR BO-1-1 "y" "options: acres"
 is ACR BO-1-9 "n" "options: carry site dimensions"
 is ACR AE-1-2 "" "options: site area"
+
+# Alt-= in a choice box: refused, the page as it was.
+fresh_office
+run calc '"smith" Enter Enter*13 "AB" Enter dump Alt-= dump F3 Y' "F3"
+row "$S/calc.dump" 1 0 | drained grep -q '^AA-1-15 ' || fail "calculator: not on the choice box: $(row "$S/calc.dump" 1 0)"
+[ "$(screen "$S/calc.dump" 1)" = "$(screen "$S/calc.dump" 2)" ] || fail "calculator: the page changed"
+is SMITH AA-1-15 "" "calculator: the choice box"
+is SMITH AA-1-14 "AB" "calculator: the field before"
 echo "rule values: as expected"
