@@ -94,4 +94,15 @@ row "$S/calc.dump" 1 0 | drained grep -q '^AA-1-15 ' || fail "calculator: not on
 [ "$(screen "$S/calc.dump" 1)" = "$(screen "$S/calc.dump" 2)" ] || fail "calculator: the page changed"
 is SMITH AA-1-15 "" "calculator: the choice box"
 is SMITH AA-1-14 "AB" "calculator: the field before"
+
+# With carry_forward = 2, the carry-site option redraws the grid's site cell
+# on whichever of the grid's sections is shown.
+for section in Q R S; do
+  fresh_office
+  sed -i 's/^carry_forward = .*/carry_forward = 2/' "$S/office/zunder.cfg"
+  run cell '"smith" Enter F1 E "100x200" Enter Esc N F1 '"$section"' PgDn N Alt-O S Enter "y" Enter Esc dump F3 Y' "F3"
+  row "$S/cell.dump" 1 0 | drained grep -q "^A$section-2-" || fail "site cell $section: not on A$section-2: $(row "$S/cell.dump" 1 0)"
+  row "$S/cell.dump" 1 11 | drained grep -qF "│ 100x200_____ │" || fail "site cell $section: not redrawn: $(row "$S/cell.dump" 1 11)"
+  is SMITH AP-2-3 "100x200" "site cell $section"
+done
 echo "rule values: as expected"
