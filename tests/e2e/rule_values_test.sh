@@ -105,4 +105,39 @@ for section in Q R S; do
   row "$S/cell.dump" 1 11 | drained grep -qF "│ 100x200_____ │" || fail "site cell $section: not redrawn: $(row "$S/cell.dump" 1 11)"
   is SMITH AP-2-3 "100x200" "site cell $section"
 done
+
+# Values the fields once cut: a zoning classification, a date of sale with
+# its four-digit year, a rate of three decimals, lease dates; saved, shown and
+# printed whole.
+fresh_office
+run wide '"wide" Enter Enter*10 "250000" Enter "08/15/2024" Enter dump PgDn N Enter*3 "6.875" Enter dump' \
+  'F1 E "60 X 120" Enter Enter Enter "R-2 two-family" Enter dump' \
+  'F1 O "2" Enter "01/14/2024" Enter "01/13/2025" Enter dump F1 Alt-P' 'Enter F3 y' 'F3 y' 'F3'
+is WIDE AA-1-12 "08/15/2024" "date of sale"
+is WIDE AP-2-1 "08/15/2024" "date of sale in the grid"
+is WIDE AA-2-4 "6.875" "interest rate"
+is WIDE AE-1-5 "R-2 two-family" "zoning"
+is WIDE AO-1-2 "01/14/2024" "lease begins"
+is WIDE AO-1-3 "01/13/2025" "lease ends"
+row "$S/wide.dump" 1 8 | drained grep -qF "Date of sale: 08/15/2024" || fail "date of sale: not shown whole: $(row "$S/wide.dump" 1 8)"
+row "$S/wide.dump" 2 8 | drained grep -qF "Interest rate %  6.875" || fail "interest rate: not shown whole: $(row "$S/wide.dump" 2 8)"
+row "$S/wide.dump" 3 4 | drained grep -qF "Zoning classification: R-2 two-family" || fail "zoning: not shown whole: $(row "$S/wide.dump" 3 4)"
+row "$S/wide.dump" 4 5 | drained grep -qF "│01/14/2024 01/13/2025│" || fail "lease dates: not shown whole: $(row "$S/wide.dump" 4 5)"
+page1=$(tr -d '\r' <"$S/office/OUTPUT/REPORT.PRN" | awk 'BEGIN { RS = "\f" } NR == 1')
+echo "$page1" | sed -n 5p | drained grep -qE " 08/15/2024( |$)" || fail "date of sale: not printed whole: $(echo "$page1" | sed -n 5p)"
+echo "$page1" | sed -n 12p | drained grep -qF "6.875" || fail "interest rate: not printed whole: $(echo "$page1" | sed -n 12p)"
+echo "$page1" | sed -n 63p | drained grep -qF "R-2 two-family" || fail "zoning: not printed whole: $(echo "$page1" | sed -n 63p)"
+
+# A report saved before the widths changed opens with every value it held.
+fresh_office
+cp "$RPT_SOURCE/tests/fixtures/earlier_widths/OLDW.XYZ" "$S/office/DATA/"
+run old '"oldw" Enter dump F1 O dump F3 Y' "F3"
+is OLDW AA-1-11 250000 "earlier report: sale price"
+is OLDW AA-1-12 "08/15/202" "earlier report: date of sale"
+is OLDW AE-1-5 "R-2 two-fa" "earlier report: zoning"
+is OLDW AO-1-7 500 "earlier report: actual rent of line 1"
+is OLDW AO-1-10 1100 "earlier report: estimated rent of line 1"
+is OLDW AO-1-44 1100 "earlier report: estimated rents total"
+row "$S/old.dump" 2 5 | drained grep -qF "│    500 _______      500│    550 _______    1100│" ||
+  fail "earlier report: line 1 not shown right-aligned: $(row "$S/old.dump" 2 5)"
 echo "rule values: as expected"
