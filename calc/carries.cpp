@@ -22,7 +22,7 @@ namespace {
 // Screens (from 1) the carries read and write.
 constexpr int subject = 1, neighborhood_1 = 3, neighborhood_2 = 4, listings = 6, improvements_1 = 12,
               improvements_4 = 14, improvements_5 = 15, rental_1 = 21, sales_1 = 28, sales_2 = 29, sales_3 = 30,
-              sales_comments = 31, reconciliation = 34, cover_letter = 55;
+              sales_comments = 31, sales_b2 = 46, sales_b3 = 47, reconciliation = 34, cover_letter = 55;
 
 constexpr const char* listings_title = "*** Comparable Listings ***";
 constexpr const char* rental_title = "*** Comparable Rental Data ***";
@@ -144,9 +144,11 @@ void carry_sale_price() {
         price_per_room(0, hook_key::recalculate);
         resident({sales_1, sales_2, sales_3});
     }
+    // The subject's sales price boxes of both menus' later sales pages.
+    resident({sales_1, sales_2, sales_3, sales_b2, sales_b3});
     const double number = get_field_number(form_field(sales_1, 3));
-    set_field_number(form_field(sales_2, 69), number);
-    set_field_number(form_field(sales_3, 142), number);
+    for (const auto& [screen, item] : {std::pair{sales_2, 69}, {sales_3, 142}, {sales_b2, 69}, {sales_b3, 142}})
+        set_field_number(form_field(screen, item), number);
 }
 
 // One rating row of AF-5 into its grid cell.
@@ -167,7 +169,7 @@ bool carried_basement(const char* cell, const char* finish) {
     basement_text(alone, "", finish);
     const std::string text = trimmed(cell);
     if (text == alone) return true;
-    const size_t mark = text.find("% ");
+    const size_t mark = text.find('%');  // "75.0%" alone or "75.0% Finished"
     const std::string number = text.substr(0, std::min(mark, text.size()));
     if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) return false;
     std::string phrase;

@@ -255,8 +255,9 @@ TEST_F(Carries, SalePriceKeepsItsNotationAndFeedsTheGrid) {
     put(ap1, 3, "300000");
     leave(aa1, 11, "260000", 12);
     EXPECT_EQ(trimmed(val(ap1, 3)), "300000");
-    EXPECT_DOUBLE_EQ(get_field_number(fld(ap2, 69)), 300000);
-    EXPECT_DOUBLE_EQ(get_field_number(fld(ap3, 142)), 300000);
+    // menu B's boxes (comparables 4 to 6) too
+    for (const auto& [screen, item] : {std::pair{ap2, 69}, {ap3, 142}, {46, 69}, {47, 142}})
+        EXPECT_DOUBLE_EQ(get_field_number(fld(screen, item)), 300000) << "screen " << screen;
 }
 
 }  // namespace

@@ -535,11 +535,11 @@ int recalc_dimension_list(int next_field, int key) {
         }
         if (next_field < 0 || next_field >= last_line_item) write_line_areas(amounts{});
         if (!quiet) {
-            if (marked[dim_basement]) {
+            // The basement percent is of the first floor: either total changes it.
+            if (marked[dim_basement] || marked[dim_first])
                 carry_basement_percent(totals[dim_basement], totals[dim_first], old_totals[dim_basement],
                                        old_totals[dim_first]);
-                carry_cost_line(4, "Bsmt%6.0lf", totals[dim_basement], old_totals[dim_basement]);
-            }
+            if (marked[dim_basement]) carry_cost_line(4, "Bsmt%6.0lf", totals[dim_basement], old_totals[dim_basement]);
             if (marked[dim_garage]) carry_cost_line(7, "Garg%6.0lf", totals[dim_garage], old_totals[dim_garage]);
             if (marked[dim_gla]) {
                 carry_living_area(totals[dim_gla]);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int dl = 53, af1 = 12, af3 = 13, ac1 = 6, ah1 = 19, ah2 = 20, ap2 = 29;
+constexpr int dl = 53, af1 = 12, af3 = 13, ac1 = 6, ah1 = 19, ah2 = 20, ap2 = 29, ap3 = 30;
 
 TEST(DimensionCode, CountsFactorAndNormalForm) {
     struct {
@@ -139,6 +139,23 @@ TEST_F(Dimensions, BasementAndGarageCarry) {
     EXPECT_EQ(val(ah1, 7), "Garg   999") << "typed over by hand: kept under carry mode 0";
     EXPECT_EQ(total(dim_garage), "      420");
     EXPECT_EQ(screen_text(24).substr(23, 47), "Check Dimension Lines in Cost Approach Comments");
+}
+
+TEST_F(Dimensions, BasementPercentFollowsTheFirstFloorToo) {
+    // The basement line first: no first floor yet, so no percent.
+    line(1, "30", "30", "B");
+    EXPECT_EQ(val(af1, 25), "");
+    line(2, "30", "40", "F");
+    EXPECT_EQ(val(af1, 25), "75.0");
+    EXPECT_NE(val(ap3, 21).find("75.0%"), std::string::npos) << val(ap3, 21);
+    line(3, "25", "10", "F");
+    EXPECT_EQ(val(af1, 25), "62.1");
+    EXPECT_NE(val(ap3, 21).find("62.1%"), std::string::npos) << "[" << val(ap3, 21) << "]";
+    // the first floor going away leaves no percent standing
+    leave(dl, 6, "", 7);
+    leave(dl, 9, "", 10);
+    EXPECT_EQ(total(dim_first), "        0");
+    EXPECT_EQ(val(af1, 25), "");
 }
 
 TEST_F(Dimensions, BadWidthIsMarkedAndBeepsOnce) {

@@ -151,7 +151,8 @@ int flow_options_page(int next_field, int key) {
         if (backward) return to(carry_site);
         break;
     case carry_site:
-        if (next_field < 0 && (key == key::enter || key == key::down || key == ctrl_x || key == key::f9))
+        // Key 0: the answer typed into the box moved the cursor on.
+        if (next_field < 0 && (key == 0 || key == key::enter || key == key::down || key == ctrl_x || key == key::f9))
             return to(income_rounding);
         if (backward) return to(print_percentages);
         break;

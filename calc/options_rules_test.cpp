@@ -33,6 +33,7 @@ TEST_F(Options, CursorFollowsTheScreenOrder) {
         {1, -1, key::up, -1},   // the engine's -2: leave the page backward
         {3, 3, key::tab, 3},    {7, 7, key::shift_tab, 7}, {3, 4, key::tab, 4}, {7, 6, key::shift_tab, 6},
         {9, 0, key::esc, 0},    // not one of the forward keys
+        {9, 0, 0, 8},           // an answer typed into the box goes on as Enter does
     };
     for (const auto& c : cases) {
         EXPECT_EQ(leave_option(c.item, val(bo1, c.item).c_str(), c.next, c.key), c.expected)

@@ -57,11 +57,15 @@ void copy_twin_subject_column() {
     if (g.menu != 1 || n == 0) return;
     const uint8_t list[] = {static_cast<uint8_t>(g.twin), static_cast<uint8_t>(g.screen), 0};
     load_screens(list);
-    for (int i = 1; i <= n; ++i) {
+    auto copy = [&](int i) {
         field_item& f = form_field(g.screen, i);
         set_field_text(f, field_text(form_field(g.twin, i)));
         redisplay_field(f);
-    }
+    };
+    for (int i = 1; i <= n; ++i) copy(i);
+    // The sales pages after the first show the subject's sales price in a box
+    // of their own, just after the grid part.
+    if (g.kind == grid_sales && g.page > 0) copy(g.bounds[4] + 1);
     load_current_page();
 }
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ah1 = 19, ba1 = 37, ap1 = 28, ap2 = 29, bf1 = 45, bf2 = 46, bo1 = 59;
+constexpr int ab1 = 3, ab2 = 4, ac1 = 6, ah1 = 19, ba1 = 37, ap1 = 28, ap2 = 29, ap3 = 30, bf1 = 45, bf2 = 46,
+              bf3 = 47, bo1 = 59;
 
 std::string gba_bracket() {
     const std::string help = gba_help_text;
@@ -46,6 +47,20 @@ TEST_F(PageHooks, MenuBGridsShowMenuAsSubjectColumn) {
     EXPECT_EQ(val(bf2, 8), "2400");
     const field_item& f = fld(bf2, 2);
     EXPECT_EQ(screen_text(f.value_row, f.value_col, 11), "Suburb/Avg.");  // drawn on the page
+
+    // the subject's sales price boxes below the grid follow menu A's too
+    struct {
+        int twin, screen, item;
+        char section;
+        int page;
+    } prices[] = {{ap2, bf2, 69, 'F', 2}, {ap3, bf3, 142, 'G', 3}};
+    for (const auto& p : prices) {
+        put(p.twin, p.item, "      250000");
+        show('B', p.section, p.page);
+        EXPECT_EQ(val(p.screen, p.item), "      250000") << "screen " << p.screen;
+        const field_item& box = fld(p.screen, p.item);
+        EXPECT_EQ(screen_text(box.value_row, box.value_col, 12), "      250000");
+    }
 
     show('B', 'A', 1);
     EXPECT_EQ(val(ba1, 1), "12 Main St");

@@ -129,8 +129,14 @@ int recalc_rent_schedule(int next_field, int key) {
     }
     if (stages & total_stage) {
         r.put(gross_rent, number(estimated_rents_total) + number(other_income));
-        if (!field_blank(rent(estimated_vacancy_percent)))
+        if (!field_blank(rent(estimated_vacancy_percent))) {
             r.put(estimated_vacancy, number(estimated_rents_total) * number(estimated_vacancy_percent) * 12 / 100);
+        } else if (item == estimated_vacancy_percent) {
+            // The percent emptied takes its amount with it; an amount typed
+            // without a percent stays while other fields change.
+            set_field_text(rent(estimated_vacancy), "");
+            if (r.redraw) redisplay_field(rent(estimated_vacancy));
+        }
     }
     // The total goes on to the subject column of the sales grid and to the income approach.
     const double gross = number(gross_rent);

@@ -47,9 +47,9 @@ TEST_F(RentSchedule, UnitsRunEveryStage) {
     type_in(1, "2");
     EXPECT_EQ(rent(41), "  3");
     EXPECT_EQ(rent(42), "");      // the vacant total is not a stage of the units
-    EXPECT_EQ(rent(7), "      500");
+    EXPECT_EQ(rent(7), "     500");
     EXPECT_EQ(rent(43), "      500");
-    EXPECT_EQ(rent(10), "    1100");
+    EXPECT_EQ(rent(10), "   1100");
     EXPECT_EQ(rent(44), "    1700");
     EXPECT_EQ(rent(51), "     1850");
     EXPECT_EQ(rent(50), "");      // no estimated vacancy
@@ -68,11 +68,11 @@ TEST_F(RentSchedule, TheFieldLeftSelectsTheStages) {
         const char* typed;
         const char *units, *vacant, *actual, *actual_total, *estimated, *estimated_total, *gross, *grid;
     } cases[] = {
-        {11, "2", "  2", mark, "      600", "      600", "     800", "     800", "      800", "800"},
-        {14, "1", mark, "  1", "      300", "      300", "     800", "     800", "      800", "800"},
-        {15, "300", mark, mark, "      600", "      600", mark, mark, mark, "9"},
+        {11, "2", "  2", mark, "     600", "      600", "    800", "     800", "      800", "800"},
+        {14, "1", mark, "  1", "     300", "      300", "    800", "     800", "      800", "800"},
+        {15, "300", mark, mark, "     600", "      600", mark, mark, mark, "9"},
         {17, "250", mark, mark, "250", "      250", mark, mark, mark, "9"},   // typed total kept
-        {18, "400", mark, mark, mark, mark, "     800", "     800", "      800", "800"},
+        {18, "400", mark, mark, mark, mark, "    800", "     800", "      800", "800"},
         {12, "01/01/99", mark, mark, mark, mark, mark, mark, mark, ""},     // lease dates: nothing
         {46, "9", mark, mark, mark, mark, mark, mark, "       18", "18"},
         {51, "77", mark, mark, mark, mark, mark, mark, "77", "77"},
@@ -107,7 +107,7 @@ TEST_F(RentSchedule, RatePerUnit) {
     struct {
         const char *units, *vacant, *unfurnished, *furnished, *total;
     } cases[] = {
-        {"2", "1", "500", "", "      500"}, {"2", "", "", "700", "     1400"}, {"2", "", "500", "700", ""},
+        {"2", "1", "500", "", "     500"}, {"2", "", "", "700", "    1400"}, {"2", "", "500", "700", ""},
         {"1", "2", "500", "", ""},          {"", "", "500", "", ""},
     };
     for (const auto& c : cases) {
@@ -120,7 +120,8 @@ TEST_F(RentSchedule, RatePerUnit) {
     }
 }
 
-// The estimated vacancy: the estimated rents total x percent x 12 / 100, only while a percent is given.
+// The estimated vacancy: the estimated rents total x percent x 12 / 100 while a percent is given; emptying
+// the percent empties it.
 TEST_F(RentSchedule, EstimatedVacancyInDollars) {
     put(ao, 44, "2000");
     type_in(49, "5");
@@ -128,9 +129,11 @@ TEST_F(RentSchedule, EstimatedVacancyInDollars) {
     EXPECT_EQ(rent(51), "     2000");   // the vacancy is not subtracted
 
     type_in(49, "");
+    EXPECT_EQ(rent(50), "");   // no percent, no amount from it
+    put(ao, 50, "900");        // an amount typed without a percent
     put(ao, 46, "100");
     type_in(46, "150");
-    EXPECT_EQ(rent(50), "      1200");   // kept
+    EXPECT_EQ(rent(50), "900");   // kept
     EXPECT_EQ(rent(51), "     2150");
 }
 
@@ -143,7 +146,7 @@ TEST_F(RentSchedule, TypedTotalKeptUntilARentChanges) {
     EXPECT_EQ(rent(7), "450");
     EXPECT_EQ(rent(43), "      550");
     type_in(5, "520");
-    EXPECT_EQ(rent(7), "     1040");
+    EXPECT_EQ(rent(7), "    1040");
     EXPECT_EQ(rent(43), "     1140");
 }
 

@@ -269,20 +269,26 @@ std::string site_view_text(const char* area, const char* view_text) {
 int calculate_site_area(int next_field, int key) {
     if (field_unchanged(field_text(dimensions()), key)) return next_field;
     load_screens(area_screens);
-    save_window(whole_screen);
+    const char* dims = field_text(dimensions());
     std::string answer;
-    const int method = choose_method(field_text(dimensions()), answer);
-    restore_window(whole_screen);
-    if (method >= 0) {
-        const std::string old_dims = edit_copy();
-        const std::string previous = previous_area(old_dims.c_str(), method, answer.c_str());
-        const std::string area = site_area_text(field_text(dimensions()), method, answer.c_str());
-        if (area.empty()) cannot_calculate();
-        set_edit_copy(field_text(site_area()));
-        if (carry_forward_value(site_area(), area.c_str(), previous.c_str(), "AE-1-2", "*** Site ***",
-                                site_area().prompt))
-            carry_site_view(next_field, hook_key::recalculate);
+    // No dimensions measure nothing and ask nothing; sides that no method
+    // measures, or a method not chosen, give no area either.
+    int method = -1;
+    if (!text_empty(dims)) {
+        save_window(whole_screen);
+        method = choose_method(dims, answer);
+        restore_window(whole_screen);
     }
+    const std::string old_dims = edit_copy();
+    const std::string previous = previous_area(old_dims.c_str(), method, answer.c_str());
+    const std::string area = method >= 0 ? site_area_text(dims, method, answer.c_str()) : "";
+    // The user hears of an area that could not be worked out, and the area of
+    // the old dimensions goes like any carried value.
+    if (area.empty() && !text_empty(dims)) cannot_calculate();
+    set_edit_copy(field_text(site_area()));
+    if (carry_forward_value(site_area(), area.c_str(), previous.c_str(), "AE-1-2", "*** Site ***",
+                            site_area().prompt))
+        carry_site_view(next_field, hook_key::recalculate);
     load_current_page();
     return next_field;
 }

@@ -79,9 +79,10 @@ TEST_F(SiteArea, DimensionsLeftWriteAreaAndGridCell) {
 
 TEST_F(SiteArea, ThreeSidesAskTheTriangleQuestion) {
     put(ae1, 2, "old text");
-    answer("xN");   // a key that is no answer is passed over
+    answer("xN ");   // a key that is no answer is passed over; N: no area, the message
     leave(ae1, 1, "30 X 40 X 50", 2);
-    EXPECT_EQ(area(), "old text");
+    EXPECT_EQ(area(), "old text") << "typed by hand: kept under carry mode 0";
+    EXPECT_EQ(seen(2, 12, 18, 44), "Cannot calculate area from given dimensions.");
     EXPECT_EQ(seen(0, 12, 13, 52), "Calculate 3-Dimension Site Area as Triangular (y/n):");
     put(ae1, 2, "");
     answer("y");
@@ -101,9 +102,10 @@ TEST_F(SiteArea, FourSideMenuChoices) {
         {"39\t0\r", "5000 Sq.Ft. +/-"}, // a move key goes back to the answer where it was
         {"4111.8034\r", "5000 Sq.Ft. +/-"},
         {"5", "Irregular"},
-        {"n", ""}, {"N", ""}, {"\x1b", ""}, {"\r", ""},
-        {"3\x1b", ""},                 // Esc at the angle
-        {"30\r", ""},                  // a zero angle
+        // no method chosen: the message, closed by the next key
+        {"n ", ""}, {"N ", ""}, {"\x1b ", ""}, {"\r ", ""},
+        {"3\x1b ", ""},                 // Esc at the angle
+        {"30\r ", ""},                  // a zero angle
     };
     for (const auto& c : cases) {
         put(ae1, 1, "");
@@ -132,6 +134,7 @@ TEST_F(SiteArea, FourSideMenuChoices) {
         keys_seen.screens.clear();
         answer(p.choice);
         answer_key(key::esc);
+        answer(" ");
         leave(ae1, 1, p.choice[0] == '3' ? "100 X 50 X 100 X 51" : "100 X 50 X 100 X 52", 2);
         EXPECT_EQ(seen(1, 11, p.column, std::strlen(p.question)), p.question);
         EXPECT_EQ(seen(1, 11, p.unit_column, std::strlen(p.unit)), p.unit);
@@ -154,12 +157,54 @@ TEST_F(SiteArea, NoAreaShowsTheWindowAndEmptiesTheCarriedArea) {
     EXPECT_EQ(window_level(), -1);
 }
 
-TEST_F(SiteArea, FiveSidesDoNothingAndLeaveNoWindowOpen) {
+// Dimensions that no method measures, or a four-side method not chosen: the
+// message, and the area of the old dimensions goes.
+TEST_F(SiteArea, DimensionsWithoutAMethodLeaveNoStaleArea) {
+    struct {
+        const char* dims;
+        const char* keys;
+    } cases[] = {
+        {"10 X 20 X 30 X 40 X 50", " "},
+        {"10 X 20 X 30 X 40", "n "},
+        {"10 X 20 X 30 X 40", "\x1b "},
+    };
+    for (const auto& c : cases) {
+        leave(ae1, 1, "60 X 120", 2);
+        ASSERT_EQ(area(), "7200 Sq.Ft. +/-");
+        ASSERT_EQ(cell(), "7200");
+        keys_seen.screens.clear();
+        bell.bells = 0;
+        answer(c.keys);
+        leave(ae1, 1, c.dims, 2);
+        EXPECT_EQ(seen(keys_seen.screens.size() - 1, 12, 18, 44), "Cannot calculate area from given dimensions.")
+            << c.dims << " " << c.keys;
+        EXPECT_EQ(bell.bells, 1) << c.dims;
+        EXPECT_EQ(area(), "") << c.dims << " " << c.keys;
+        EXPECT_EQ(cell(), "") << c.dims << " " << c.keys;
+        EXPECT_EQ(window_level(), -1);
+    }
+    // an area typed by hand stays under carry mode 0
     put(ae1, 2, "kept");
+    answer(" ");
     leave(ae1, 1, "10 X 10 X 10 X 10 X 10", 2);
     EXPECT_EQ(area(), "kept");
     EXPECT_EQ(window_level(), -1);
+}
+
+// Empty dimensions measure nothing: no question, no message; the carried
+// area goes with them.
+TEST_F(SiteArea, EmptyDimensionsAskNothing) {
+    leave(ae1, 1, "60 X 120", 2);
+    keys_seen.screens.clear();
+    leave(ae1, 1, "", 2);
     EXPECT_TRUE(keys_seen.screens.empty());
+    EXPECT_EQ(bell.bells, 0);
+    EXPECT_EQ(area(), "");
+    put(bo1, 1, "y");
+    set_edit_copy("");
+    calculate_site_area(0, hook_key::recalculate);
+    EXPECT_TRUE(keys_seen.screens.empty()) << "the acres option on empty dimensions";
+    EXPECT_EQ(window_level(), -1);
 }
 
 // An area carried from the old dimensions by another method or in the other

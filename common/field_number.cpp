@@ -43,12 +43,40 @@ struct pass_state {
     bool sign_given;
     bool thousands;
     bool no_pad;
+    bool plain_tried = false;  // the plain number was tried for a K text too wide
 };
+
+// The K text of a value: value / 1000 with `places` decimals, an explicit sign
+// when one was given, right-aligned in `width` columns with the K.
+std::string thousands_text(double value, int width, int places, bool sign_given) {
+    return printf_text(sign_given ? "%+*.*fK" : "%*.*fK", width > 0 ? width - 1 : 0, places,
+                       rounded_to(value / 1000, places));
+}
+
+// The fewest decimals with which value / 1000 still stands for the value as
+// the field keeps it (to `decimals` places).
+int thousands_places(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double target = round_half_away(value * scale);
+    int places = 0;
+    while (places < decimals + 3 &&
+           round_half_away(rounded_to(value / 1000, places) * 1000 * scale) != target)
+        ++places;
+    return places;
+}
 
 // One formatting pass; returns false when the text did not fit (out untouched).
 bool format_pass(double value, std::string& out, int width, int d, int style, pass_state& st) {
     int u = d;
     const int w = st.no_pad ? 0 : width;
+    if (d > 8 && st.thousands) {
+        // A K text in a field that rounds to tens or more: round to the
+        // field's step, then write the K text of that value.
+        const double step = std::pow(10.0, d - 8);
+        const double r = round_half_away(value / step) * step;
+        if (std::isfinite(r)) value = r;
+        d = u = 0;
+    }
     if (d > 8) {
         if (st.thousands) d = d >= 11 ? d - 3 : 0;
         for (int i = 8; i < d; ++i) value /= 10;
@@ -67,15 +95,26 @@ bool format_pass(double value, std::string& out, int width, int d, int style, pa
             }
         }
     } else {
-        const int wk = w > 0 ? w - 1 : 0;
-        if (st.thousands && !st.sign_given)
-            text = printf_text("%*.*fK", wk, 0, rounded_to(value / 1000, 0));
-        else if (!st.thousands && st.sign_given)
+        if (st.thousands) {
+            // The K text keeps the decimals the value needs; when that is too
+            // wide the plain number is written if it fits, and only then a K
+            // text with fewer decimals.
+            int places = thousands_places(value, u);
+            text = thousands_text(value, w, places, st.sign_given);
+            if (text.size() > static_cast<size_t>(width) && !st.plain_tried) {
+                pass_state plain = st;
+                plain.thousands = false;
+                plain.plain_tried = true;
+                if (format_pass(value, out, width, d, style, plain)) return true;
+                st.plain_tried = true;
+            }
+            while (text.size() > static_cast<size_t>(width) && places > 0)
+                text = thousands_text(value, w, --places, st.sign_given);
+        } else if (st.sign_given) {
             text = printf_text("%+*.*f", w, u, rounded_to(value, u));
-        else if (st.thousands && st.sign_given)
-            text = printf_text("%+*.*fK", wk, 0, rounded_to(value / 1000, 0));
-        else
+        } else {
             text = printf_text("%*.*f", w, u, rounded_to(value, u));
+        }
         if (d > 8) {
             // Round to a multiple of 10^(d - 8): read the whole number back and
             // write it again with no decimals.

@@ -280,7 +280,9 @@ std::string fitted_value(const field_item& f, std::string_view text) {
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     if (text.size() <= f.length) return without_end_marks(text);
     if (!numeric_kind(f.kind())) return without_end_marks(text.substr(0, f.length));
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n'))
+    // A number written for a wider field gives up only the leading blanks it
+    // must, so it stays right-aligned in its narrower one.
+    while (text.size() > f.length && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n'))
         text.remove_prefix(1);
     if (text.size() <= f.length) return without_end_marks(text);
     return std::string(f.length, '*');

@@ -51,6 +51,23 @@ bool on_page_shown(const char* id) {
 
 }  // namespace
 
+bool on_shown_screen(const field_item& f) {
+    if (!entry.pages) return false;
+    for (int row = 0; entry.pages[row].section; ++row) {
+        if (row != entry.page_row) continue;
+        const page_row_entry& page = entry.pages[row];
+        if (page.section != entry.current_section || !page.fields) return false;
+        for (const field_item* p = page.fields; !p->is_end(); ++p)
+            if (p == &f) return true;
+        return false;
+    }
+    return false;
+}
+
+namespace {
+
+}  // namespace
+
 double round_to_step(double value, double step) {
     const bool negative = value < 0;
     double whole = 0;
@@ -148,7 +165,8 @@ int carry_forward_value(field_item& destination, const char* value, const char* 
         }
     }
     set_field_text(destination, new_value.c_str());
-    if (on_page_shown(destination_id)) redisplay_field(destination);
+    // A grid's pages all show the one screen: the field is drawn on whichever is up.
+    if (on_page_shown(destination_id) || on_shown_screen(destination)) redisplay_field(destination);
     return 1;
 }
 

@@ -18,6 +18,9 @@ void display_text(int row, int column, const char* text, int colour);
 // box, a group's head or member) draws only its boxes. f lies in its screen's
 // field list, where a head's members follow it.
 void redisplay_field(const field_item& f);
+// The field is one of the screen of the page on screen (every page of a grid
+// shows its whole screen).
+bool on_shown_screen(const field_item& f);
 
 void set_field_text(field_item& f, const char* text);
 void set_field_number(field_item& f, double value);

@@ -406,6 +406,13 @@ int edit_page(field_item* list, text_layout_row* layouts, int menu_mark) {
                         next = page_steps.field_documents ? page_steps.field_documents(list, layouts, field) : field;
                         break;
                     case key_alt_equals: {
+                        // The calculator's total goes into typed text; a box
+                        // has no text for it.
+                        if (!is_text_kind(kind)) {
+                            beep();
+                            next = field;
+                            break;
+                        }
                         const char* result = nullptr;
                         if (page_steps.calculator_popup && page_steps.calculator_popup(page_state.entry_caret, &result) &&
                             result) {

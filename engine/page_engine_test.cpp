@@ -15,6 +15,7 @@
 #include "engine/page_dialogs.h"
 #include "engine/page_driver.h"
 #include "entry/shell.h"
+#include "tests/support/screen_text.h"
 #include "tests/unit/text_field_fixture.h"
 
 namespace {
@@ -169,6 +170,57 @@ TEST_F(Engine, MovesBetweenFields) {
         EXPECT_TRUE(entry.save_on_exit) << c.name;
         EXPECT_FALSE(page_state.page_active) << c.name;
     }
+}
+
+int calculator_calls = 0;
+int calculator_writing_ab7(int, const char** result) {
+    ++calculator_calls;
+    *result = "AB7";
+    return 1;
+}
+
+// The calculator belongs to the fields typed as text: Alt-= in a box of any
+// kind is refused with a beep, the value and the page as they were.
+TEST_F(Engine, CalculatorKeyIsRefusedInABox) {
+    page_steps.calculator_popup = calculator_writing_ab7;
+    for (const field_kind kind : {kind_check, kind_choice, kind_rating, kind_pick}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        list[4].type = make_type(kind);
+        std::string without;
+        for (const bool alt_equals : {false, true}) {
+            keyq.words.clear();
+            clear_pushed_keys();
+            for (auto& v : values) v.fill(0);
+            std::memcpy(values[0].data(), "AB", 2);   // the text of the field before
+            bell.bells = 0;
+            calculator_calls = 0;
+            entry.arrival_field = 0;
+            keys_in({key::enter, key::enter, key::enter, key::enter});
+            if (alt_equals) keys_in({static_cast<key_code>(0x8300)});
+            keys_in({key::f1});
+            draw_page(nullptr, list.data(), text_layout.data());
+            EXPECT_EQ(edit_page(list.data(), text_layout.data(), 0), key::f1);
+            EXPECT_EQ(entry.current_field, 4);
+            EXPECT_EQ(value(4), "");
+            EXPECT_EQ(value(0), "AB");
+            if (!alt_equals) {
+                without = screen_chars();
+                continue;
+            }
+            EXPECT_EQ(calculator_calls, 0);
+            EXPECT_EQ(bell.bells, 1);
+            EXPECT_EQ(screen_chars(), without);
+        }
+    }
+    // In a text field it still writes the total.
+    list[4].type = make_type(kind_check);
+    for (auto& v : values) v.fill(0);
+    entry.arrival_field = 0;
+    keys_in({static_cast<key_code>(0x8300), key::f1});
+    draw_page(nullptr, list.data(), text_layout.data());
+    edit_page(list.data(), text_layout.data(), 0);
+    EXPECT_EQ(calculator_calls, 1);
+    EXPECT_EQ(value(0), "AB7");
 }
 
 std::vector<std::string> hook_calls;

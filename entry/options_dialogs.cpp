@@ -226,9 +226,8 @@ void option_carry_site_dimensions() {
     if (run_dialog({"BO-1-9", 19, second_top, 60, second_bottom, 12, 21, 58, 74})) {
         carry_site_from_dimensions(option_steps.carry_site_dimensions);
         make_resident({"AP-2-3"});
-        // The carried dimensions are shown at once when their page is the one on screen.
-        if (entry.current_menu == 0 && entry.current_section == 'P' && entry.current_page == 1)
-            redisplay_field(*ref("AP-2-3").f());
+        // The carried dimensions are shown at once on any page of their screen.
+        if (on_shown_screen(*ref("AP-2-3").f())) redisplay_field(*ref("AP-2-3").f());
     }
     finish();
 }

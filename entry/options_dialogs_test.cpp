@@ -15,6 +15,7 @@
 #include "entry/menus.h"
 #include "entry/shell.h"
 #include "entry/options_dialogs.h"
+#include "engine/menu_tables.h"
 #include "engine/page_engine.h"
 #include "platform/keys.h"
 #include "platform/video.h"
@@ -91,9 +92,15 @@ struct OptionDialogs : store_test::fixture {
         keyboard.words.push_back(key::enter);
     }
     void at(int menu, int section, int page) {
-        entry.current_menu = menu;
+        make_menu_current(menu);
         entry.current_section = section;
         entry.current_page = page;
+        // The page driver's row of that page in the menu's table.
+        const auto pages = menu_pages(menu);
+        int first = -1;
+        for (size_t r = 0; r < pages.size(); ++r)
+            if (pages[r].section == section && first < 0) first = static_cast<int>(r);
+        entry.page_row = first < 0 ? 0 : first + page;
     }
 };
 
@@ -265,20 +272,28 @@ TEST_F(OptionDialogs, GbaFactorRecomputesEveryComparable) {
     EXPECT_EQ(calls.size(), 6u);
 }
 
+// Every section of the grid shows the second sales page's subject cell.
 TEST_F(OptionDialogs, CarrySiteDimensionsRedrawsTheGridField) {
-    at(0, 'P', 1);
-    set_field_text(form_field(9, 1), "60x120");
-    set_field_text(form_field(9, 2), "7200");
-    set_field_text(form_field(29, 3), "60x120");
-    type({word_of('S'), key::enter});
-    type_text("y");
-    type({key::esc});
-    options_popup();
-    const std::vector<call> want{{site_dims, 0, -3, 0, "60x120"}, {site_view, 0, -3, 0, "7200"}};
-    EXPECT_EQ(calls, want);
-    const field_item& shown = form_field(29, 3);
-    EXPECT_EQ(screen_row(screen_chars(), shown.value_row).substr(shown.value_col, 6), "60x120");
-    EXPECT_EQ(screen_row(keyboard.screens[2], 24).substr(74, 5), "CHECK");
+    for (const char section : {'P', 'Q', 'R', 'S'}) {
+        SCOPED_TRACE(section);
+        calls.clear();
+        keyboard.screens.clear();
+        at(0, section, 1);
+        option(9).value[0] = 0;
+        const field_item& shown = form_field(29, 3);
+        put_text(shown.value_row, shown.value_col, "20000       ", 7);
+        set_field_text(form_field(9, 1), "60x120");
+        set_field_text(form_field(9, 2), "7200");
+        set_field_text(form_field(29, 3), "60x120");
+        type({word_of('S'), key::enter});
+        type_text("y");
+        type({key::esc});
+        options_popup();
+        const std::vector<call> want{{site_dims, 0, -3, 0, "60x120"}, {site_view, 0, -3, 0, "7200"}};
+        EXPECT_EQ(calls, want);
+        EXPECT_EQ(screen_row(screen_chars(), shown.value_row).substr(shown.value_col, 6), "60x120");
+        EXPECT_EQ(screen_row(keyboard.screens[2], 24).substr(74, 5), "CHECK");
+    }
 }
 
 TEST_F(OptionDialogs, IncomeRounding) {

@@ -24,14 +24,14 @@ const FFIELD page_1_fields[] = {
     R(  4,  90,  93,  17,   1,   9),  // 1-9 Tax Year:
     R(  5,   1,   9,   0,   1,  10),  // 1-10 R.E. Taxes $
     R(  5,  11,  21,   0,   1,  11),  // 1-11 Sale Price $
-    R(  5,  23,  31,   0,   1,  12),  // 1-12 Date of sale:
-    R(  5,  33,  41,   0,   1,  13),  // 1-13 Loan charges to be paid by seller $
-    R(  5,  43,  52,  17,   1,  14),  // 1-14 Census Tract:
+    R(  5,  23,  32,   0,   1,  12),  // 1-12 Date of sale:
+    R(  5,  34,  42,   0,   1,  13),  // 1-13 Loan charges to be paid by seller $
+    R(  5,  44,  53,  17,   1,  14),  // 1-14 Census Tract:
     R(  8,  17,  17,  11,   1,  15),  // 1-15 Property rights appraised:
     R(  8,  27,  27,  11,   1,  16),  // 1-16
     R(  8,  39,  39,  11,   1,  17),  // 1-17
     R(  8,  51,  51,  11,   1,  18),  // 1-18
-    R(  5,  54,  68,  17,   1,  19),  // 1-19 Map Reference:
+    R(  5,  55,  69,  17,   1,  19),  // 1-19 Map Reference:
     R(  6,   1,  66,   0,   1,  20),  // 1-20 Borrower:
     R(  7,   1,  61,   0,   1,  21),  // 1-21 Current Owner:
     R(  9,   1,  66,   0,   1,  22),  // 1-22 Occupant:

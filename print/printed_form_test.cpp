@@ -300,8 +300,8 @@ TEST_F(PrintedForm, IdentifiersPrintAsTypedAndAmountsWithCommas) {
         const char* printed;
     };
     const place cases[] = {
-        {1, 14, "0012.00", 5, 43, 52, "   0012.00"},                       // census tract
-        {1, 19, "123456", 5, 54, 68, "         123456"},                   // map reference
+        {1, 14, "0012.00", 5, 44, 53, "   0012.00"},                       // census tract
+        {1, 19, "123456", 5, 55, 69, "         123456"},                   // map reference
         {1, 9, "2026", 4, 90, 93, "2026"},                                 // tax year
         {10, 2, "1234567890", 72, 12, 35, "              1234567890"},    // FEMA map number
         {10, 1, "12281990", 72, 1, 10, "  12281990"},                      // FEMA map date

@@ -28,7 +28,7 @@ field_item screen_01_fields[] = {
     F( 7, 52, "Tax Year:",                           RGT, 0,  7, 62,   4, ENTRY, 0, 0), // AA-1-9
     F( 8,  2, "R.E. Taxes $",                        TXT, 0,  8, 15,   9, ENTRY, 0, 0), // AA-1-10
     F( 8, 27, "Sale Price $",                        NUM, 0,  8, 40,  11, ENTRY, 0, 0), // AA-1-11
-    F( 8, 53, "Date of sale:",                       TXT, 0,  8, 67,   9, ENTRY, 0, 0), // AA-1-12
+    F( 8, 53, "Date of sale:",                       TXT, 0,  8, 67,  10, ENTRY, 0, 0), // AA-1-12
     F( 9,  2, "Loan charges to be paid by seller $", TXT, 0,  9, 38,   9, ENTRY, 0, 0), // AA-1-13
     F( 9, 50, "Census Tract:",                       RGT, 0,  9, 64,  10, ENTRY, 0, 0), // AA-1-14
     F(10,  2, "Property rights appraised:",          CHO, 0, 10, 29,  40, ENTRY, 0, 3), // AA-1-15

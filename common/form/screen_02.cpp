@@ -16,7 +16,7 @@ field_item screen_02_fields[] = {
     F( 4,  2, "Date of prior sale:",   TXT, 0,  4, 22,  10, ENTRY, 0, 0), // AA-2-1
     F( 4, 40, "Price of prior sale $", TXT, 0,  4, 62,  10, ENTRY, 0, 0), // AA-2-2
     F( 6,  2, "Type of financing:",    TXT, 0,  6, 21,  57, ENTRY, 0, 0), // AA-2-3
-    F( 8,  2, "Interest rate %",       NUM, 0,  8, 18,   6, ENTRY, 2, 0), // AA-2-4
+    F( 8,  2, "Interest rate %",       NUM, 0,  8, 18,   6, ENTRY, 3, 0), // AA-2-4
     F( 8, 30, "Term (yrs.):",          RGT, 0,  8, 43,   3, ENTRY, 0, 0), // AA-2-5
     F(10,  2, "Sales concessions:",    TXT, 0, 10, 21,  58, ENTRY, 0, 0), // AA-2-6
     F(12,  2, "Conditions of sale:",   TXT, 0, 12, 22,  57, ENTRY, 0, 0), // AA-2-7

@@ -37,7 +37,7 @@ field_item screen_09_fields[] = {
     F( 3,  2, "Site area:",                      TXT, 0,  3, 13,  38, ENTRY, 0, 0), // AE-1-2
     F( 3, 52, "Corner lot:",                     CHO, 0,  3, 64,   8, ENTRY, 0, 1), // AE-1-3
     F( 0,  0, "",                                MEM, 0,  3, 71,   1, ENTRY, 0, 0), // AE-1-4
-    F( 4,  2, "Zoning classification:",          TXT, 0,  4, 25,  10, ENTRY, 0, 0), // AE-1-5
+    F( 4,  2, "Zoning classification:",          TXT, 0,  4, 25,  16, ENTRY, 0, 0), // AE-1-5
     F( 5,  2, "Zoning compliance:",              CHO, 0,  5, 22,  32, ENTRY, 0, 2), // AE-1-6
     F( 0,  0, "",                                MEM, 0,  5, 31,   1, ENTRY, 0, 0), // AE-1-7
     F( 0,  0, "",                                MEM, 0,  5, 53,   1, ENTRY, 0, 0), // AE-1-8

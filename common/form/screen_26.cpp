@@ -9,18 +9,18 @@ const bool screen_26_placeholder = false;
 label_item screen_26_labels[] = {
     L( 3,  1, "Unt", 4),
     L( 3,  5, "Lease dates", 4),
-    L( 3, 23, "Vac", 4),
-    L( 3, 27, "Actual rents", 4),
-    L( 3, 53, "Estimated rents", 4),
+    L( 3, 27, "Vac", 4),
+    L( 3, 31, "Actual rents", 4),
+    L( 3, 56, "Estimated rents", 4),
     L( 4,  5, "Begin", 4),
-    L( 4, 14, "End", 4),
-    L( 4, 23, "No.", 4),
-    L( 4, 27, "Unfurn", 4),
-    L( 4, 35, "Furn", 4),
-    L( 4, 43, "Total", 4),
-    L( 4, 53, "Unfurn", 4),
-    L( 4, 62, "Furn", 4),
-    L( 4, 71, "Total", 4),
+    L( 4, 16, "End", 4),
+    L( 4, 27, "No.", 4),
+    L( 4, 31, "Unfurn", 4),
+    L( 4, 39, "Furn", 4),
+    L( 4, 47, "Total", 4),
+    L( 4, 56, "Unfurn", 4),
+    L( 4, 64, "Furn", 4),
+    L( 4, 72, "Total", 4),
     L(10,  5, "Totals", 4),
     L(13,  2, "Vacancy:", 4),
     L(13, 32, "%", 4),
@@ -41,48 +41,48 @@ label_item screen_26_labels[] = {
 field_item screen_26_fields[] = {
     // prompt row, column, text; kind, style; value row, column; length, colour, decimals, layout
     F( 0,  0, "",                                    RGT, 0,  5,  1,   3, ENTRY, 0, 0),  // AO-1-1: unit line 1: units
-    F( 0,  0, "",                                    RGT, 0,  5,  5,   8, ENTRY, 0, 0),  // AO-1-2
-    F( 0,  0, "",                                    RGT, 0,  5, 14,   8, ENTRY, 0, 0),  // AO-1-3
-    F( 0,  0, "",                                    NUM, 0,  5, 23,   3, ENTRY, 0, 0),  // AO-1-4
-    F( 0,  0, "",                                    NUM, 0,  5, 27,   7, ENTRY, 0, 0),  // AO-1-5
-    F( 0,  0, "",                                    NUM, 0,  5, 35,   7, ENTRY, 0, 0),  // AO-1-6
-    F( 0,  0, "",                                    NUM, 0,  5, 43,   9, ENTRY, 0, 0),  // AO-1-7
-    F( 0,  0, "",                                    NUM, 0,  5, 53,   8, ENTRY, 0, 0),  // AO-1-8
-    F( 0,  0, "",                                    NUM, 0,  5, 62,   8, ENTRY, 0, 0),  // AO-1-9
-    F( 0,  0, "",                                    NUM, 0,  5, 71,   8, ENTRY, 0, 0),  // AO-1-10
+    F( 0,  0, "",                                    RGT, 0,  5,  5,  10, ENTRY, 0, 0),  // AO-1-2
+    F( 0,  0, "",                                    RGT, 0,  5, 16,  10, ENTRY, 0, 0),  // AO-1-3
+    F( 0,  0, "",                                    NUM, 0,  5, 27,   3, ENTRY, 0, 0),  // AO-1-4
+    F( 0,  0, "",                                    NUM, 0,  5, 31,   7, ENTRY, 0, 0),  // AO-1-5
+    F( 0,  0, "",                                    NUM, 0,  5, 39,   7, ENTRY, 0, 0),  // AO-1-6
+    F( 0,  0, "",                                    NUM, 0,  5, 47,   8, ENTRY, 0, 0),  // AO-1-7
+    F( 0,  0, "",                                    NUM, 0,  5, 56,   7, ENTRY, 0, 0),  // AO-1-8
+    F( 0,  0, "",                                    NUM, 0,  5, 64,   7, ENTRY, 0, 0),  // AO-1-9
+    F( 0,  0, "",                                    NUM, 0,  5, 72,   7, ENTRY, 0, 0),  // AO-1-10
     F( 0,  0, "",                                    RGT, 0,  6,  1,   3, ENTRY, 0, 0),  // AO-1-11: unit line 2: units
-    F( 0,  0, "",                                    RGT, 0,  6,  5,   8, ENTRY, 0, 0),  // AO-1-12
-    F( 0,  0, "",                                    RGT, 0,  6, 14,   8, ENTRY, 0, 0),  // AO-1-13
-    F( 0,  0, "",                                    NUM, 0,  6, 23,   3, ENTRY, 0, 0),  // AO-1-14
-    F( 0,  0, "",                                    NUM, 0,  6, 27,   7, ENTRY, 0, 0),  // AO-1-15
-    F( 0,  0, "",                                    NUM, 0,  6, 35,   7, ENTRY, 0, 0),  // AO-1-16
-    F( 0,  0, "",                                    NUM, 0,  6, 43,   9, ENTRY, 0, 0),  // AO-1-17
-    F( 0,  0, "",                                    NUM, 0,  6, 53,   8, ENTRY, 0, 0),  // AO-1-18
-    F( 0,  0, "",                                    NUM, 0,  6, 62,   8, ENTRY, 0, 0),  // AO-1-19
-    F( 0,  0, "",                                    NUM, 0,  6, 71,   8, ENTRY, 0, 0),  // AO-1-20
+    F( 0,  0, "",                                    RGT, 0,  6,  5,  10, ENTRY, 0, 0),  // AO-1-12
+    F( 0,  0, "",                                    RGT, 0,  6, 16,  10, ENTRY, 0, 0),  // AO-1-13
+    F( 0,  0, "",                                    NUM, 0,  6, 27,   3, ENTRY, 0, 0),  // AO-1-14
+    F( 0,  0, "",                                    NUM, 0,  6, 31,   7, ENTRY, 0, 0),  // AO-1-15
+    F( 0,  0, "",                                    NUM, 0,  6, 39,   7, ENTRY, 0, 0),  // AO-1-16
+    F( 0,  0, "",                                    NUM, 0,  6, 47,   8, ENTRY, 0, 0),  // AO-1-17
+    F( 0,  0, "",                                    NUM, 0,  6, 56,   7, ENTRY, 0, 0),  // AO-1-18
+    F( 0,  0, "",                                    NUM, 0,  6, 64,   7, ENTRY, 0, 0),  // AO-1-19
+    F( 0,  0, "",                                    NUM, 0,  6, 72,   7, ENTRY, 0, 0),  // AO-1-20
     F( 0,  0, "",                                    RGT, 0,  7,  1,   3, ENTRY, 0, 0),  // AO-1-21: unit line 3: units
-    F( 0,  0, "",                                    RGT, 0,  7,  5,   8, ENTRY, 0, 0),  // AO-1-22
-    F( 0,  0, "",                                    RGT, 0,  7, 14,   8, ENTRY, 0, 0),  // AO-1-23
-    F( 0,  0, "",                                    NUM, 0,  7, 23,   3, ENTRY, 0, 0),  // AO-1-24
-    F( 0,  0, "",                                    NUM, 0,  7, 27,   7, ENTRY, 0, 0),  // AO-1-25
-    F( 0,  0, "",                                    NUM, 0,  7, 35,   7, ENTRY, 0, 0),  // AO-1-26
-    F( 0,  0, "",                                    NUM, 0,  7, 43,   9, ENTRY, 0, 0),  // AO-1-27
-    F( 0,  0, "",                                    NUM, 0,  7, 53,   8, ENTRY, 0, 0),  // AO-1-28
-    F( 0,  0, "",                                    NUM, 0,  7, 62,   8, ENTRY, 0, 0),  // AO-1-29
-    F( 0,  0, "",                                    NUM, 0,  7, 71,   8, ENTRY, 0, 0),  // AO-1-30
+    F( 0,  0, "",                                    RGT, 0,  7,  5,  10, ENTRY, 0, 0),  // AO-1-22
+    F( 0,  0, "",                                    RGT, 0,  7, 16,  10, ENTRY, 0, 0),  // AO-1-23
+    F( 0,  0, "",                                    NUM, 0,  7, 27,   3, ENTRY, 0, 0),  // AO-1-24
+    F( 0,  0, "",                                    NUM, 0,  7, 31,   7, ENTRY, 0, 0),  // AO-1-25
+    F( 0,  0, "",                                    NUM, 0,  7, 39,   7, ENTRY, 0, 0),  // AO-1-26
+    F( 0,  0, "",                                    NUM, 0,  7, 47,   8, ENTRY, 0, 0),  // AO-1-27
+    F( 0,  0, "",                                    NUM, 0,  7, 56,   7, ENTRY, 0, 0),  // AO-1-28
+    F( 0,  0, "",                                    NUM, 0,  7, 64,   7, ENTRY, 0, 0),  // AO-1-29
+    F( 0,  0, "",                                    NUM, 0,  7, 72,   7, ENTRY, 0, 0),  // AO-1-30
     F( 0,  0, "",                                    RGT, 0,  8,  1,   3, ENTRY, 0, 0),  // AO-1-31: unit line 4: units
-    F( 0,  0, "",                                    RGT, 0,  8,  5,   8, ENTRY, 0, 0),  // AO-1-32
-    F( 0,  0, "",                                    RGT, 0,  8, 14,   8, ENTRY, 0, 0),  // AO-1-33
-    F( 0,  0, "",                                    NUM, 0,  8, 23,   3, ENTRY, 0, 0),  // AO-1-34
-    F( 0,  0, "",                                    NUM, 0,  8, 27,   7, ENTRY, 0, 0),  // AO-1-35
-    F( 0,  0, "",                                    NUM, 0,  8, 35,   7, ENTRY, 0, 0),  // AO-1-36
-    F( 0,  0, "",                                    NUM, 0,  8, 43,   9, ENTRY, 0, 0),  // AO-1-37
-    F( 0,  0, "",                                    NUM, 0,  8, 53,   8, ENTRY, 0, 0),  // AO-1-38
-    F( 0,  0, "",                                    NUM, 0,  8, 62,   8, ENTRY, 0, 0),  // AO-1-39
-    F( 0,  0, "",                                    NUM, 0,  8, 71,   8, ENTRY, 0, 0),  // AO-1-40
+    F( 0,  0, "",                                    RGT, 0,  8,  5,  10, ENTRY, 0, 0),  // AO-1-32
+    F( 0,  0, "",                                    RGT, 0,  8, 16,  10, ENTRY, 0, 0),  // AO-1-33
+    F( 0,  0, "",                                    NUM, 0,  8, 27,   3, ENTRY, 0, 0),  // AO-1-34
+    F( 0,  0, "",                                    NUM, 0,  8, 31,   7, ENTRY, 0, 0),  // AO-1-35
+    F( 0,  0, "",                                    NUM, 0,  8, 39,   7, ENTRY, 0, 0),  // AO-1-36
+    F( 0,  0, "",                                    NUM, 0,  8, 47,   8, ENTRY, 0, 0),  // AO-1-37
+    F( 0,  0, "",                                    NUM, 0,  8, 56,   7, ENTRY, 0, 0),  // AO-1-38
+    F( 0,  0, "",                                    NUM, 0,  8, 64,   7, ENTRY, 0, 0),  // AO-1-39
+    F( 0,  0, "",                                    NUM, 0,  8, 72,   7, ENTRY, 0, 0),  // AO-1-40
     F( 0,  0, "",                                    TXT, 0, 10,  1,   3, ENTRY, 0, 0),  // AO-1-41: units
-    F( 0,  0, "",                                    TXT, 0, 10, 23,   3, ENTRY, 0, 0),  // AO-1-42: vacant
-    F( 0,  0, "",                                    NUM, 0, 10, 43,   9, ENTRY, 0, 0),  // AO-1-43: actual rents
+    F( 0,  0, "",                                    TXT, 0, 10, 27,   3, ENTRY, 0, 0),  // AO-1-42: vacant
+    F( 0,  0, "",                                    NUM, 0, 10, 46,   9, ENTRY, 0, 0),  // AO-1-43: actual rents
     F( 0,  0, "",                                    NUM, 0, 10, 71,   8, ENTRY, 0, 0),  // AO-1-44: estimated rents
     F(12,  2, "Other monthly income (itemize):",     TXT, 0, 12, 34,  30, ENTRY, 0, 0),  // AO-1-45
     F(12, 66, "$",                                   NUM, 0, 12, 68,   9, ENTRY, 0, 0),  // AO-1-46

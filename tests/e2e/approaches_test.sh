@@ -48,8 +48,8 @@ screen "$S/cost.dump" 1 | drained grep -q 'INDICATED VALUE BY COST APPROACH *162
 run rent '"smith" Enter' \
   'F1 O "2" Enter Enter Enter "1" Enter "500" Enter Enter Enter "550" Enter F1 U Enter "100.5" Enter dump F3 Y' "F3"
 check_values <<'TABLE'
-684|      500|line 1 actual: (2 - 1) x 500
-687|    1100|line 1 estimated: 2 x 550
+684|     500|line 1 actual: (2 - 1) x 500
+687|   1100|line 1 estimated: 2 x 550
 718|  2|units total
 719|  1|vacant total
 720|      500|actual rents total

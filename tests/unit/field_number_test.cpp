@@ -116,7 +116,7 @@ TEST_F(FieldNumber, NotANumberFillsWithAsterisks) {
 TEST_F(FieldNumber, NotationOfTheLastTextReadIsKept) {
     // K both ways: read as thousands, written as thousands
     EXPECT_DOUBLE_EQ(parse_field_number("12.5K", 6), 12500);
-    EXPECT_EQ(fmt(12500, 6, 0), "   13K");
+    EXPECT_EQ(fmt(12500, 6, 0), " 12.5K");
     EXPECT_DOUBLE_EQ(parse_field_number("250k", 6), 250000);
     EXPECT_EQ(fmt(250000, 6, 0), "  250K");
     // an explicit sign is written again, once
@@ -132,6 +132,42 @@ TEST_F(FieldNumber, NotationOfTheLastTextReadIsKept) {
     // callers set the flags themselves
     number_style.sign_given = true;
     EXPECT_EQ(fmt(7, 4, 0), "  +7");
+}
+
+struct thousands_case {
+    const char* typed;
+    int width, decimals;
+    const char* text;  // written back; it reads as the value the field keeps
+};
+
+TEST_F(FieldNumber, KTextReadsBackAsTheValueItStandsFor) {
+    const thousands_case cases[] = {
+        {"-1.5K", 7, 0, "  -1.5K"},
+        {"12.5K", 7, 0, "  12.5K"},
+        {"1.5K", 8, 0, "    1.5K"},
+        {"1.25K", 6, 0, " 1.25K"},
+        {"1.2345K", 8, 2, " 1.2345K"},  // 1234.5 needs four places in K
+        {"250K", 6, 0, "  250K"},
+        {"+2.5K", 6, 0, " +2.5K"},
+        {"12.5K", 5, 0, "12.5K"},
+        {"1.2345K", 5, 0, " 1235"},  // too wide as a K text: the plain number
+        {"12.25K", 5, 0, "12250"},
+        {"12.5K", 10, 10, "     12.5K"},  // a field rounding to hundreds keeps 12500
+        {"12.55K", 10, 10, "     12.6K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " w" + std::to_string(c.width) + " d" + std::to_string(c.decimals));
+        const double v = parse_field_number(c.typed, c.width);
+        const std::string text = fmt(v, c.width, c.decimals);
+        EXPECT_EQ(text, c.text);
+        if (c.decimals <= 8) {
+            const double scale = std::pow(10.0, c.decimals);
+            EXPECT_DOUBLE_EQ(parse_field_number(text.c_str(), c.width), round_half_away(v * scale) / scale);
+        }
+    }
+    // only where neither fits is the K text rounded
+    EXPECT_DOUBLE_EQ(parse_field_number("123.5K", 4), 123500);
+    EXPECT_EQ(fmt(123500, 4, 0), "124K");
 }
 
 TEST_F(FieldNumber, ExplicitSignDroppedOnlyWhenItIsAPlus) {

@@ -68,7 +68,7 @@ TEST(FormCheck, KindTotalsAndValueBuffers) {
     const std::map<int, int> expected = {{0, 802}, {1, 76},  {2, 40},  {3, 27},  {4, 140}, {5, 423},
                                          {6, 65},  {7, 113}, {8, 6},   {9, 126}, {13, 71}, {15, 45}};
     EXPECT_EQ(kinds, expected);
-    EXPECT_EQ(buffers, 37168);
+    EXPECT_EQ(buffers, 37177);
     EXPECT_EQ(style2, 15);
 }
 
@@ -316,7 +316,20 @@ const field_ref named_fields[] = {
     {1, 6, ENTERABLE, ANY, ANY, ANY, "Zip:"},
     {1, 7, kind_text, ANY, ANY, 0, "Legal descr.:"},
     {1, 11, kind_number, 11, ANY, ANY, "Sale Price $"},
-    {1, 12, kind_text, 9, ANY, ANY, "Date of sale:"},
+    {1, 12, kind_text, 10, ANY, ANY, "Date of sale:"},
+    // every field that holds a date takes mm/dd/yyyy
+    {2, 1, ENTERABLE, at_least(10), ANY, ANY, "Date of prior sale:"},
+    {10, 1, ENTERABLE, at_least(10), ANY, ANY, "FEMA Map Date:"},
+    {35, 3, ENTERABLE, at_least(10), ANY, ANY, "Revised:"},
+    {35, 5, ENTERABLE, at_least(10), ANY, ANY, "Date of inspection:"},
+    {35, 7, ENTERABLE, at_least(10), ANY, ANY, "AS OF"},
+    {36, 5, ENTERABLE, at_least(10), ANY, ANY, "Date signed:"},
+    {54, 1, ENTERABLE, at_least(10), ANY, ANY, "Invoice date:"},
+    {54, 3, ENTERABLE, at_least(10), ANY, ANY, "Order date:"},
+    {55, 1, ENTERABLE, at_least(10), ANY, ANY, "Date:"},
+    // a rate of three decimals; a zoning classification such as "R-2 two-family"
+    {2, 4, kind_number, 6, 3, ANY, "Interest rate %"},
+    {9, 5, kind_text, at_least(16), ANY, ANY, "Zoning classification:"},
     {1, 15, kind_choice, ANY, ANY, 3, nullptr},
     {1, 23, kind_text, 62, ANY, ANY, "Lender/client:"},
     // neighborhood
@@ -537,7 +550,7 @@ TEST(FormReferences, ItemRuns) {
     run(60, 1, 20, 1, {0, 0, kind_hidden, 50, ANY, ANY, nullptr});
     // the unit lines of the room list and the rent schedule
     const int room_lengths[14] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1, 5, 7, 7};
-    const int rent_lengths[10] = {3, 8, 8, 3, 7, 7, 9, 8, 8, 8};
+    const int rent_lengths[10] = {3, 10, 10, 3, 7, 7, 8, 7, 7, 7};
     for (int line = 0; line < 4; ++line) {
         for (int j = 0; j < 14; ++j) run(13, 14 * line + j + 1, 14 * line + j + 1, 1, {0, 0, ENTERABLE, room_lengths[j], ANY, ANY, nullptr});
         for (int j = 0; j < 10; ++j) run(26, 10 * line + j + 1, 10 * line + j + 1, 1, {0, 0, j < 3 ? ENTERABLE : int(kind_number), rent_lengths[j], 0, ANY, nullptr});

@@ -459,4 +459,48 @@ TEST_F(FormReport, TheFormsTableRoundTripsThroughATightHeap) {
     EXPECT_EQ(read_bytes(report_path), saved);
 }
 
+// A report saved before fields were widened (the zoning classification, the
+// dates) and the rent schedule's line rents narrowed loads every value whole:
+// values lie in the file one after another, each to its NUL, so a width takes
+// nothing from its neighbours; a number written for a wider field keeps its
+// number and its right alignment.
+TEST_F(FormReport, AReportOfEarlierWidthsLoadsEveryValueWhole) {
+    const std::string fixture = std::string(RPT_SOURCE_DIR) + "/tests/fixtures/earlier_widths/OLDW.XYZ";
+    const auto bytes = read_bytes(fixture);
+    ASSERT_GT(bytes.size(), report_header_size + 1);
+    std::vector<std::string> in_file(1);
+    for (size_t k = report_header_size + 1; k < bytes.size(); ++k) {
+        if (bytes[k] == 0) in_file.emplace_back();
+        else in_file.back() += static_cast<char>(bytes[k]);
+    }
+    in_file.pop_back();
+    ASSERT_EQ(in_file.size(), static_cast<size_t>(value_count));
+    ASSERT_EQ(load_report(fixture), load_ok);
+    EXPECT_TRUE(loaded_checksum_matches());
+    const std::vector<std::string> loaded = all_values();
+    ASSERT_EQ(loaded.size(), in_file.size());
+    int narrowed = 0;
+    for (size_t n = 0; n < loaded.size(); ++n) {
+        const std::string& was = in_file[n];
+        if (loaded[n] == was) continue;
+        // only a right-aligned number longer than its field now, less blanks
+        ASSERT_GT(was.size(), loaded[n].size()) << "value " << n;
+        EXPECT_EQ(was.substr(was.size() - loaded[n].size()), loaded[n]) << "value " << n;
+        EXPECT_EQ(was.find_first_not_of(' '), was.size() - loaded[n].size() + loaded[n].find_first_not_of(' '))
+            << "value " << n;
+        ++narrowed;
+    }
+    EXPECT_GT(narrowed, 0) << "the fixture holds line rents of the earlier width";
+    // the values of the widened fields, as the earlier build cut them
+    const struct {
+        int value;
+        const char* text;
+    } kept[] = {{11, "08/15/202"}, {203, "R-2 two-fa"}, {27, "  6.88"}, {679, "01/14/20"}, {684, "     500"},
+                {687, "   1100"}, {720, "      500"}};
+    for (const auto& k : kept) EXPECT_EQ(loaded[static_cast<size_t>(k.value)], k.text) << "value " << k.value;
+    // saved again, the file differs only by those blanks
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    EXPECT_EQ(read_bytes(report_path).size(), bytes.size() - static_cast<size_t>(narrowed));
+}
+
 }  // namespace
