@@ -22,7 +22,7 @@ struct page_facts {
 
 const page_facts facts[printed_pages] = {
     {268, 78, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {{0, 118}, {11, 127}, {2, 17}, {17, 4}, {16, 2}}},
-    {268, 78, {1, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {{0, 101}, {11, 91}, {2, 37}, {18, 28}, {1, 5}, {14, 3}, {59, 3}}},
+    {268, 78, {1, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {{0, 101}, {11, 95}, {2, 37}, {18, 24}, {1, 5}, {14, 3}, {59, 3}}},
     {274, 79, {1, 21, 22, 23, 24, 25, 26, 27}, {{0, 228}, {17, 22}, {2, 17}, {11, 7}}},
     {328, 78, {1, 28, 29, 30, 31, 32, 33, 34, 35, 36, 59},
      {{0, 262}, {17, 16}, {11, 14}, {1, 14}, {2, 13}, {60, 3}, {61, 3}, {51, 1}, {52, 1}, {53, 1}}},
@@ -75,10 +75,13 @@ std::vector<std::pair<int, FFIELD>> pinned_rows() {
     for (int r = 56; r <= 61; ++r) add(1, r, 1, r == 61 ? 39 : 96, 2, 8, 1);
     add(2, 61, 1, 52, 0, 20, 3);
     for (int r = 62; r <= 78; ++r) add(2, r, 1, 52, 2, 20, 3);
-    const int room_cols[7][2] = {{14, 17}, {21, 24}, {27, 30}, {33, 36}, {40, 43}, {46, 49}, {68, 71}};
-    const int room_items[7] = {3, 4, 5, 6, 7, 8, 11};
-    for (int u = 0; u < 4; ++u)
-        for (int k = 0; k < 7; ++k) add(2, 14 + u, room_cols[k][0], room_cols[k][1], 18, 13, room_items[k] + 14 * u);
+    const int room_cols[6][2] = {{14, 17}, {21, 24}, {27, 30}, {33, 36}, {40, 43}, {46, 49}};
+    const int room_items[6] = {3, 4, 5, 6, 7, 8};
+    for (int u = 0; u < 4; ++u) {
+        for (int k = 0; k < 6; ++k) add(2, 14 + u, room_cols[k][0], room_cols[k][1], 18, 13, room_items[k] + 14 * u);
+        // The laundry box, where its column centres a mark, with the check character.
+        add(2, 14 + u, 69, 69, 11, 13, 11 + 14 * u);
+    }
     // Seven columns each, so that a six-digit amount gets its comma.
     const int dep_cols[3][2] = {{60, 66}, {68, 74}, {76, 82}};
     for (int k = 0; k < 3; ++k) {
@@ -249,8 +252,7 @@ TEST(PageLayouts, EveryBoxPrintsThePrintersCheckCharacter) {
     for (int p = 1; p <= printed_pages; ++p)
         for (const FFIELD& r : rows_of(p)) {
             const field_item* f = ffield_item(r);
-            // The unit breakdown's room columns dress their "area" box with the area code.
-            if (!f || !is_box(*f) || r.format == fmt_skip || r.format == fmt_area) continue;
+            if (!f || !is_box(*f) || r.format == fmt_skip) continue;
             EXPECT_EQ(r.format, fmt_check) << "page " << p << ": " << show(r);
         }
 }

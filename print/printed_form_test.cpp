@@ -335,8 +335,7 @@ TEST_F(PrintedForm, EveryBoxPrintsThePrintersCheckCharacter) {
     for (int p = 1; p <= printed_pages; ++p) {
         ASSERT_TRUE(mappage(p));
         for (const FFIELD* r = layout_fields[p - 1]; r->format != fmt_end; ++r) {
-            // The unit breakdown's room columns centre their values with the area code.
-            if (r->format == fmt_skip || r->format == fmt_area || !box(r->screen, r->item)) continue;
+            if (r->format == fmt_skip || !box(r->screen, r->item)) continue;
             EXPECT_EQ(image_text(r->row, r->scol, r->scol), "*")
                 << "page " << p << " row " << int(r->row) << " column " << int(r->scol) << ": field " << int(r->screen)
                 << "-" << int(r->item);
