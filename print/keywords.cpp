@@ -169,6 +169,12 @@ bool first_pass_value(std::string_view name, bool follows_file, std::string& val
     else if (name == "LTYPE&") value = pstate.printer.slot[10].empty() ? "" : pstate.printer.slot[10].substr(1);
     else if (name == "INA&") value = pstate.printer.slot[11].size() > 1 ? pstate.printer.slot[11].substr(1, 1) : "";
     else if (name == "PRTLINE&") value = std::to_string(pstate.prtline);
+    // The office's report file type, and its print queue's (last letter Q).
+    else if (name == "FTYPE&") value = file_type_code();
+    else if (name == "QTYPE&") {
+        value = file_type_code();
+        if (!value.empty()) value.back() = 'Q';
+    }
     else return false;
     return true;
 }
@@ -176,7 +182,7 @@ bool first_pass_value(std::string_view name, bool follows_file, std::string& val
 constexpr const char* first_pass_names[] = {
     "OUTDEV&", "FILE&", "APPR&", "RAPPR&", "CLIENT&", "RVWR1&", "RVWR2&", "MASPATH&", "DATPATH&",
     "DEFPATH&", "DOCPATH&", "PIMPATH&", "ADDPATH&", "TEXTPATH&", "PAKPATH&", "COMPATH&", "COPYPATH&",
-    "ARCPATH&", "ORDER&", "TEMP&", "LTYPE&", "INA&", "PRTLINE&",
+    "ARCPATH&", "ORDER&", "TEMP&", "LTYPE&", "INA&", "PRTLINE&", "FTYPE&", "QTYPE&",
 };
 
 constexpr const char* second_pass_names[] = {

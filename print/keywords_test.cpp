@@ -12,6 +12,8 @@
 #include "platform/dos.h"
 #include "platform/keys.h"
 #include "print/keywords.h"
+#include "print/pak_interpreter.h"
+#include "print/pak_reader.h"
 #include "print/print_state.h"
 #include "tests/support/store_fixture.h"
 
@@ -81,6 +83,8 @@ TEST_F(Keywords, FirstPassValues) {
         {"&OUTDEV&", "LPT1"},
         {"&LTYPE&/&INA&", "dot/X"},
         {"&ORDER&", "N"},
+        {"&FILE&.&FTYPE&", "SMITH.XYZ"},           // the office's report file type
+        {"PRINT.&QTYPE&", "PRINT.XYQ"},            // and its print queue's
         {"&PAKPATH&2-4-A.PAK", "C:\\PAK\\2-4-A.PAK"},
         {"&NOSUCH&", "!"},          // passed by the first pass, refused by the second
         {"&NOSUCH", "!"},           // no closing '&'
@@ -162,6 +166,28 @@ std::string shell_output(const std::string& command) {
 
 constexpr const char* hostile = "a'b\"c$(id)`id`\\d $HOME*";
 
+TEST_F(Keywords, QueuePackageNamesTheOfficesFileTypes) {
+    // The shipped queue package, in an office whose reports are of type ABC.
+    set_text(lb::at(lb::file_type_code), lb::file_type_width, "ABC");
+    pstate.report_name = "SMITH.ABC";
+    std::filesystem::copy_file(std::string(RPT_SOURCE_DIR) + "/office/PAK/2-4-Q.PAK", dir + "/PAK/2-4-Q.PAK");
+    loadpak("C:\\PAK\\2-4-Q.PAK");
+    std::string message;
+    for (const std::string& c : pak_table[0].commands) {
+        if (c.empty()) break;
+        char dest[replace_size];
+        const std::string text = replace(c.c_str(), dest, replace_size) == replace_changed ? dest : c;
+        if (text[0] == 'E') docommand(text);
+        if (text[0] == '{') message = text.substr(1);
+    }
+    std::ifstream queue(dir + "/RPT/DATA/PRINT.ABQ");
+    std::string line;
+    ASSERT_TRUE(std::getline(queue, line)) << "no queue PRINT.ABQ";
+    EXPECT_EQ(line, "SMITH.ABC\r");   // a DOS line end
+    // The message box ends every text with its own full stop.
+    EXPECT_EQ(message, "Report SMITH added to the print queue");
+}
+
 // Every keyword, bare, in single and in double quotes, with values that would
 // run commands if they were read by the interpreter: it prints them as they are.
 TEST_F(Pictures, ShellCommandsQuoteEveryKeywordForItsPlace) {
@@ -175,7 +201,7 @@ TEST_F(Pictures, ShellCommandsQuoteEveryKeywordForItsPlace) {
     std::vector<std::string> names = {"OUTDEV", "FILE", "APPR", "RAPPR", "CLIENT", "RVWR1", "RVWR2", "MASPATH",
                                       "DATPATH", "DEFPATH", "DOCPATH", "PIMPATH", "ADDPATH", "TEXTPATH",
                                       "PAKPATH", "COMPATH", "COPYPATH", "ARCPATH", "ORDER", "TEMP", "LTYPE",
-                                      "INA", "PRTLINE", "PIC", "APIC", "PHANTOM1", "PHANTOM1A", "PHANTOM1B",
+                                      "INA", "PRTLINE", "FTYPE", "QTYPE", "PIC", "APIC", "PHANTOM1", "PHANTOM1A", "PHANTOM1B",
                                       "PHANTOM2", "PHOTO1", "PHOTO2", "PHOTO3", "PHOTOBG1", "PHOTOBG2",
                                       "PHOTOBG3", "PHOTOFG1", "PHOTOFG2", "PHOTOFG3"};
     struct {

@@ -2,6 +2,7 @@
 // without an error, and the complete report prints the six pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "print/pak_reader.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "print/printer_output.h"
 
 namespace {
 
@@ -77,6 +79,35 @@ TEST_F(OfficePaks, CompleteReportPrintsSixPages) {
     loadpaper();
     propak("2-4-A.PAK", -1, 0, 0, 0);
     EXPECT_EQ(pages, "123456");
+}
+
+std::string sent;
+
+TEST_F(OfficePaks, EveryJobEjectsOneSheetAPage) {
+    // The page blocks end their pages; a job's end must not eject a blank sheet.
+    sent.clear();
+    run_hooks.print_page_image = [](int) {};
+    run_hooks.prtstr = [](const std::string& bytes) { sent += bytes; };
+    struct job {
+        const char* pak;
+        int pages;
+    };
+    const job jobs[] = {{"2-4-A.PAK", 6}, {"2-40.PAK", 6}, {"2-4-E.PAK", 1}, {"2-4-I.PAK", 1}};
+    try {
+        loadpaper();
+        for (int printer = 1; printer <= paper.printer_count; ++printer) {
+            loadpt(paper.pconfig[printer].block);
+            for (const job& j : jobs) {
+                sent.clear();
+                start_job();
+                propak(j.pak, -1, 0, 0, 0);
+                end_job();
+                EXPECT_EQ(std::count(sent.begin(), sent.end(), '\f'), j.pages) << j.pak << " on printer " << printer;
+            }
+        }
+    } catch (const ended&) {
+        FAIL() << pak_io.last_error;
+    }
 }
 
 }  // namespace

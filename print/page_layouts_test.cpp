@@ -21,11 +21,11 @@ struct page_facts {
 };
 
 const page_facts facts[printed_pages] = {
-    {268, 78, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {{0, 128}, {11, 117}, {2, 17}, {17, 4}, {16, 2}}},
-    {268, 78, {1, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {{0, 129}, {11, 63}, {2, 37}, {18, 28}, {1, 5}, {14, 3}, {59, 3}}},
-    {274, 79, {1, 21, 22, 23, 24, 25, 26, 27}, {{0, 230}, {17, 20}, {2, 17}, {11, 7}}},
-    {323, 78, {1, 28, 29, 30, 31, 32, 33, 34, 35, 36, 59},
-     {{0, 257}, {17, 16}, {11, 14}, {1, 14}, {2, 13}, {60, 3}, {61, 3}, {51, 1}, {52, 1}, {53, 1}}},
+    {268, 78, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {{0, 118}, {11, 127}, {2, 17}, {17, 4}, {16, 2}}},
+    {268, 78, {1, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {{0, 101}, {11, 95}, {2, 37}, {18, 24}, {1, 5}, {14, 3}, {59, 3}}},
+    {274, 79, {1, 21, 22, 23, 24, 25, 26, 27}, {{0, 228}, {17, 22}, {2, 17}, {11, 7}}},
+    {328, 78, {1, 28, 29, 30, 31, 32, 33, 34, 35, 36, 59},
+     {{0, 262}, {17, 16}, {11, 14}, {1, 14}, {2, 13}, {60, 3}, {61, 3}, {51, 1}, {52, 1}, {53, 1}}},
     {269, 78, {1, 6, 21, 22, 23, 37, 38, 39, 40, 41, 42, 43, 44}, {{0, 225}, {17, 20}, {2, 18}, {11, 6}}},
     {319, 79, {1, 28, 29, 30, 45, 46, 47, 48, 49, 50, 51, 52, 59},
      {{0, 244}, {2, 30}, {17, 16}, {1, 14}, {11, 6}, {60, 3}, {61, 3}, {51, 1}, {52, 1}, {53, 1}}},
@@ -75,11 +75,15 @@ std::vector<std::pair<int, FFIELD>> pinned_rows() {
     for (int r = 56; r <= 61; ++r) add(1, r, 1, r == 61 ? 39 : 96, 2, 8, 1);
     add(2, 61, 1, 52, 0, 20, 3);
     for (int r = 62; r <= 78; ++r) add(2, r, 1, 52, 2, 20, 3);
-    const int room_cols[7][2] = {{14, 17}, {21, 24}, {27, 30}, {33, 36}, {40, 43}, {46, 49}, {68, 71}};
-    const int room_items[7] = {3, 4, 5, 6, 7, 8, 11};
-    for (int u = 0; u < 4; ++u)
-        for (int k = 0; k < 7; ++k) add(2, 14 + u, room_cols[k][0], room_cols[k][1], 18, 13, room_items[k] + 14 * u);
-    const int dep_cols[3][2] = {{61, 66}, {68, 73}, {75, 80}};
+    const int room_cols[6][2] = {{14, 17}, {21, 24}, {27, 30}, {33, 36}, {40, 43}, {46, 49}};
+    const int room_items[6] = {3, 4, 5, 6, 7, 8};
+    for (int u = 0; u < 4; ++u) {
+        for (int k = 0; k < 6; ++k) add(2, 14 + u, room_cols[k][0], room_cols[k][1], 18, 13, room_items[k] + 14 * u);
+        // The laundry box, where its column centres a mark, with the check character.
+        add(2, 14 + u, 69, 69, 11, 13, 11 + 14 * u);
+    }
+    // Seven columns each, so that a six-digit amount gets its comma.
+    const int dep_cols[3][2] = {{60, 66}, {68, 74}, {76, 82}};
     for (int k = 0; k < 3; ++k) {
         add(2, 72, dep_cols[k][0], dep_cols[k][1], 14, 19, 29 + k);
         add(2, 73, dep_cols[k][0], dep_cols[k][1], 59, 19, 32 + k);
@@ -228,4 +232,109 @@ TEST(PageLayouts, InitFormTablesSetsTheSixPagesTitlesAndPakNames) {
     EXPECT_STREQ(print_menu_titles[0], "*** MAIN PRINT-MENU [2-4 Form] ***");
     EXPECT_STREQ(print_menu_titles[1], "*** SINGLE PAGE PRINT-MENU [2-4 Form] ***");
     EXPECT_STREQ(print_menu_titles[2], "*** CONFIGURATION PRINT-MENU [2-4 Form] ***");
+}
+
+namespace {
+
+bool is_box(const field_item& f) {
+    const field_kind k = f.kind();
+    return k == kind_check || k == kind_choice || k == kind_rating || k == kind_member;
+}
+
+bool prints(const FFIELD& r) {
+    return r.format != fmt_skip && !(r.format >= fmt_net_mark_1 && r.format <= fmt_net_mark_3);
+}
+
+}  // namespace
+
+TEST(PageLayouts, EveryBoxPrintsThePrintersCheckCharacter) {
+    // A box laid out with any other code prints X whatever the printer's check character.
+    for (int p = 1; p <= printed_pages; ++p)
+        for (const FFIELD& r : rows_of(p)) {
+            const field_item* f = ffield_item(r);
+            if (!f || !is_box(*f) || r.format == fmt_skip) continue;
+            EXPECT_EQ(r.format, fmt_check) << "page " << p << ": " << show(r);
+        }
+}
+
+TEST(PageLayouts, NeighbouringCellsLeaveABlankBetweenThem) {
+    // Two cells side by side with no blank between them read as one value ("1,450385").
+    for (int p = 1; p <= printed_pages; ++p) {
+        const auto rows = rows_of(p);
+        for (const FFIELD& a : rows) {
+            if (!prints(a) || a.row == 0) continue;
+            for (const FFIELD& b : rows) {
+                if (!prints(b) || b.row != a.row || b.scol != a.ecol + 1) continue;
+                ADD_FAILURE() << "page " << p << ": " << show(a) << " touches " << show(b);
+            }
+        }
+    }
+}
+
+TEST(PageLayouts, EveryFieldOfAPrintedScreenReachesPaper) {
+    // The options screen is read by the percentage codes and has no row of its own.
+    constexpr int options_screen = 59;
+    std::set<int> screens;
+    std::set<std::pair<int, int>> named;
+    for (int p = 1; p <= printed_pages; ++p) {
+        for (const uint8_t* n = layout_pages[p - 1]->need; *n; ++n) screens.insert(*n);
+        for (const FFIELD& r : rows_of(p)) named.insert({r.screen, r.item});
+    }
+    screens.erase(options_screen);
+    // Fields printed from elsewhere: the floor plan's place is read by the
+    // picture keywords; the subject columns of the menu B grids are printed
+    // from the menu A screens they copy.
+    struct unprinted {
+        int screen, first, last;
+    };
+    const unprinted elsewhere[] = {{20, 1, 2},  {37, 1, 11}, {40, 1, 6}, {41, 1, 25},
+                                   {42, 1, 12}, {45, 1, 9},  {46, 1, 8}, {47, 1, 27}};
+    auto printed_elsewhere = [&](int s, int i) {
+        for (const unprinted& u : elsewhere)
+            if (u.screen == s && i >= u.first && i <= u.last) return true;
+        return false;
+    };
+    for (int s : screens) {
+        if (screen_layouts[s - 1].placeholder) continue;
+        for (int i = 1; i <= screen_item_count(s); ++i)
+            if (!printed_elsewhere(s, i)) {
+                EXPECT_TRUE(named.count({s, i})) << "screen " << s << " item " << i << " is named by no row";
+            }
+    }
+}
+
+TEST(PageLayouts, UnitLinesStandOneUnitARow) {
+    // Unit lines of the rent schedule and of the sales grid's unit breakdown:
+    // the values of a unit on one row, each unit on a row of its own, in order.
+    struct unit_lines {
+        int page_no, screen, first, values, stride;
+    };
+    const unit_lines tables[] = {
+        {3, 26, 1, 10, 10},                                      // rent schedule
+        {4, 30, 1, 5, 5},   {4, 30, 28, 6, 6},  {4, 30, 66, 6, 6},  {4, 30, 104, 6, 6},   // sales grid
+        {6, 30, 1, 5, 5},   {6, 47, 28, 6, 6},  {6, 47, 66, 6, 6},  {6, 47, 104, 6, 6},   // sales grid 4 to 6
+    };
+    for (const unit_lines& t : tables) {
+        std::map<int, FFIELD> at;
+        for (const FFIELD& r : rows_of(t.page_no))
+            if (r.screen == t.screen && r.format != fmt_skip) at.emplace(r.item, r);
+        int last_row = 0;
+        for (int unit = 0; unit < 4; ++unit) {
+            const int first = t.first + unit * t.stride;
+            SCOPED_TRACE("page " + std::to_string(t.page_no) + " screen " + std::to_string(t.screen) + " item " +
+                         std::to_string(first));
+            ASSERT_TRUE(at.count(first));
+            const FFIELD& head = at[first];
+            EXPECT_GT(head.row, last_row) << "a unit on or above the unit before it";
+            int col = 0;
+            for (int v = 0; v < t.values; ++v) {
+                ASSERT_TRUE(at.count(first + v));
+                const FFIELD& r = at[first + v];
+                EXPECT_EQ(r.row, head.row) << show(r);
+                EXPECT_GT(r.scol, col) << "out of order: " << show(r);
+                col = r.ecol;
+            }
+            last_row = head.row;
+        }
+    }
 }

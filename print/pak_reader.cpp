@@ -553,6 +553,9 @@ std::string byte_tokens(std::string_view bytes) {
     return out;
 }
 
+// A command line of a custom PAK. It keeps the command's modifier, so that a
+// command meant for one kind of printer or one feed runs only there, as in the
+// PAK the pages were chosen from.
 std::string command_line(const std::string& cmd, uint8_t kinds, uint8_t feeds) {
     const char type = cmd[0];
     const std::string_view data = std::string_view(cmd).substr(1);

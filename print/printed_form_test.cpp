@@ -278,7 +278,7 @@ TEST_F(PrintedForm, PagesFiveAndSixPrintTheCurrentSubject) {
         {5, 49, 1, 14, "Water         "},             // rental data: utilities
         {6, 7, 3, 13, "    310,000"},                 // sales: sales price
         {6, 16, 3, 14, "03/2026     "},               // sales: date of sale
-        {6, 28, 1, 1, "2"},                           // sales: unit 1, number of units
+        {6, 25, 3, 3, "2"},                           // sales: unit 1, number of units
     };
     // Menu B's copies as they were when its grid pages were last shown, and
     // as they are when those pages were never opened.
@@ -296,25 +296,49 @@ TEST_F(PrintedForm, IdentifiersPrintAsTypedAndAmountsWithCommas) {
     struct place {
         int screen, item;
         const char* value;
-        int row, scol, ecol;
+        int page_no, row, scol, ecol;
         const char* printed;
     };
     const place cases[] = {
-        {1, 14, "0012.00", 5, 44, 53, "   0012.00"},                       // census tract
-        {1, 19, "123456", 5, 55, 69, "         123456"},                   // map reference
-        {1, 9, "2026", 4, 90, 93, "2026"},                                 // tax year
-        {10, 2, "1234567890", 72, 12, 35, "              1234567890"},    // FEMA map number
-        {10, 1, "12281990", 72, 1, 10, "  12281990"},                      // FEMA map date
-        {1, 11, "250000", 5, 11, 21, "    250,000"},                       // sale price
-        {3, 27, "1250", 14, 87, 92, " 1,250"},                             // typical rents
+        {1, 14, "0012.00", 1, 5, 44, 53, "   0012.00"},                       // census tract
+        {1, 19, "123456", 1, 5, 55, 69, "         123456"},                   // map reference
+        {1, 9, "2026", 1, 4, 90, 93, "2026"},                                 // tax year
+        {10, 2, "1234567890", 1, 72, 12, 35, "              1234567890"},    // FEMA map number
+        {10, 1, "12281990", 1, 72, 1, 10, "  12281990"},                      // FEMA map date
+        {1, 11, "250000", 1, 5, 11, 21, "    250,000"},                       // sale price
+        {3, 27, "1250", 1, 14, 88, 93, " 1,250"},                             // typical rents
+        {19, 32, "261874", 2, 73, 60, 66, "261,874"},                         // physical depreciation
+        {19, 33, "18082", 2, 73, 68, 74, " 18,082"},                          // functional depreciation
+        {35, 3, "6/93", 4, 74, 70, 79, "      6/93"},                         // certification form revised
+        {36, 6, "CR-004417", 4, 75, 78, 92, "      CR-004417"},               // state certification #
     };
     fill([&](int s, int i) {
+        if (s == 19 && i == 26) return std::string("X");   // "Print:" the amounts
         for (const place& c : cases)
             if (c.screen == s && c.item == i) return std::string(c.value);
         return std::string();
     });
     for (const place& c : cases) {
-        ASSERT_TRUE(mappage(1));
+        ASSERT_TRUE(mappage(c.page_no));
         EXPECT_EQ(image_text(c.row, c.scol, c.ecol), c.printed) << "screen " << c.screen << " item " << c.item;
+    }
+}
+
+TEST_F(PrintedForm, EveryBoxPrintsThePrintersCheckCharacter) {
+    // Every box of the form checked, a printer whose check character is '*'.
+    auto box = [](int s, int i) {
+        const field_kind k = form_field(s, i).kind();
+        return k == kind_check || k == kind_member;
+    };
+    fill([&](int s, int i) { return box(s, i) ? std::string("X") : std::string(); });
+    pstate.printer.check_char = '*';
+    for (int p = 1; p <= printed_pages; ++p) {
+        ASSERT_TRUE(mappage(p));
+        for (const FFIELD* r = layout_fields[p - 1]; r->format != fmt_end; ++r) {
+            if (r->format == fmt_skip || !box(r->screen, r->item)) continue;
+            EXPECT_EQ(image_text(r->row, r->scol, r->scol), "*")
+                << "page " << p << " row " << int(r->row) << " column " << int(r->scol) << ": field " << int(r->screen)
+                << "-" << int(r->item);
+        }
     }
 }

@@ -35,22 +35,22 @@ has "$S/item_a.dump" "*** MAIN PRINT-MENU [2-4 Form] ***" item_a
 has "$S/item_a.dump" "A Complete report (pages 1 to 6)" item_a
 [ -s "$OUT" ] || fail "item_a: nothing printed into $OUT"
 [ "$(count "$OUT" "$ADDR")" -ge 1 ] || fail "item_a: the report's address is not in the print"
-# Six pages, each ended by its form feed, and the end of the job (one more).
+# Six pages, each ended by its form feed: one sheet a page, none at the job's end.
 feeds() { tr -cd '\f' <"$1" | wc -c; }
-[ "$(feeds "$OUT")" = 7 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
+[ "$(feeds "$OUT")" = 6 ] || fail "item_a: not six pages: $(feeds "$OUT") form feeds"
 # The form entry program's screen after the print program: the same page.
 screen "$S/item_a.dump" 6 | drained head -1 | drained grep -q '^AB-2-1 .*SMITH$' || fail "item_a: not back on AB-2: $(screen "$S/item_a.dump" 6 | drained head -1)"
 # The print is the golden print of the form, between the printer's start and
-# end of the job (a carriage return and a form feed).
-{ printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\f'; } >"$S/golden.prn"
+# end of the job (a carriage return each).
+{ printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\r'; } >"$S/golden.prn"
 cmp "$OUT" "$S/golden.prn" || fail "item_a: the print differs from the golden print"
 one_addr=$(count "$OUT" "$ADDR")
 cp "$OUT" "$S/one_copy.prn"
 
-# Two copies in one job: the six pages twice, the job's end once.
+# Two copies in one job: the six pages twice.
 rm -f "$OUT"
 run_ok copies '"smith" Enter' "F1 Alt-P" "2 F3 Enter" "F3" "F3"
-[ "$(feeds "$OUT")" = 13 ] || fail "copies: $(feeds "$OUT") form feeds"
+[ "$(feeds "$OUT")" = 12 ] || fail "copies: $(feeds "$OUT") form feeds"
 [ "$(count "$OUT" "$ADDR")" = $((2 * one_addr)) ] || fail "copies: the address not twice"
 
 # A single page alone: item B lists item A's pages; page A (the form's first page) once.
@@ -58,7 +58,7 @@ rm -f "$OUT"
 run_ok single '"smith" Enter' "F1 Alt-P" "B Enter dump A 1 Esc F3 Enter" "F3" "F3"
 has "$S/single.dump" "*** SINGLE PAGE PRINT-MENU [2-4 Form] ***" single
 has "$S/single.dump" "F Page 6" single
-[ "$(feeds "$OUT")" = 2 ] || fail "single: not one page: $(feeds "$OUT") form feeds"
+[ "$(feeds "$OUT")" = 1 ] || fail "single: not one page: $(feeds "$OUT") form feeds"
 [ "$(count "$OUT" "$ADDR")" -ge 1 ] || fail "single: page 1 without the address"
 
 # The configuration menu switches to printer 2; the print goes to its output.
@@ -76,7 +76,7 @@ PAK=$S/office/PAK/2-4-C.PAK
 head -c 8 "$PAK" | drained grep -q "V 071387" || fail "build: not a custom PAK: $(head -3 "$PAK")"
 grep -q "^T \[CUSTOM [0-9]*-[0-9]*-[0-9]*\] Front page" "$PAK" || fail "build: title line: $(sed -n 5p "$PAK")"
 has "$S/build.dump" "C [CUSTOM" build
-[ "$(feeds "$OUT")" = 2 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
+[ "$(feeds "$OUT")" = 1 ] || fail "build: the custom PAK did not print its one page: $(feeds "$OUT")"
 # Developer mode only where the office's settings set up its key sequence:
 # the status line marks it with a T.
 make_bin selector=selector rptentry=rptentry rptprint=rptprint
@@ -101,6 +101,6 @@ grep -qx "SMITH.XYZ" <(tr -d '\r' <"$D/PRINT.XYQ") || fail "queue: not in the qu
 make_bin selector=selector rptentry=probe rptprint=rptprint
 printf '0\trptprint.exe PRINT.XYQ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
 PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run_ok queue_run '"smith" Enter' "" ""
-[ "$(feeds "$OUT")" = 7 ] || fail "queue_run: $(feeds "$OUT") form feeds, not the six pages and the job's end"
+[ "$(feeds "$OUT")" = 6 ] || fail "queue_run: $(feeds "$OUT") form feeds, not the six pages"
 [ "$(count "$OUT" "$ADDR")" = "$one_addr" ] || fail "queue_run: not the report"
 echo ok

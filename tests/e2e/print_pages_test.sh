@@ -2,7 +2,7 @@
 # The print program started through the loader prints item A of the shipped
 # office, the complete report, into the output folder: the start of the job,
 # six pages of the form (78, 78, 79, 78, 78 and 79 rows, each page ended by its
-# form feed) and the end of the job.
+# form feed) and the end of the job, which ejects no blank sheet.
 set -euo pipefail
 source "$RPT_SOURCE/tests/e2e/office_setup.sh"
 ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
@@ -18,7 +18,7 @@ printf '0\tC:\\BIN\\rptprint.exe SMITH.XYZ\tC:\\BIN\\rptentry.exe SMITH.XYZ\n0\t
 out=$S/office/OUTPUT/REPORT.PRN
 [ -f "$out" ] || fail "nothing printed: $(ls "$S/office/OUTPUT")"
 feeds=$(tr -cd '\f' <"$out" | wc -c)
-[ "$feeds" -eq 7 ] || fail "form feeds: $feeds"
+[ "$feeds" -eq 6 ] || fail "form feeds: $feeds"
 rows=$(tr -cd '\n' <"$out" | wc -c)
 [ "$rows" -eq 470 ] || fail "rows: $rows"
 [ "$(head -c 1 "$out" | od -An -c | tr -d ' ')" = '\r' ] || fail "no start of job"
