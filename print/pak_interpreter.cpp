@@ -132,10 +132,9 @@ void run_direct(char type, const std::string& raw_data) {
     for (auto& w : words) {
         char buf[replace_size];
         const auto r = replace(w.c_str(), buf, replace_size);
-        if (r == replace_failed) {
-            pstate.stop_flag = 1;
-            return;
-        }
+        // A word whose keyword could not be replaced leaves the command with
+        // nothing to run; its warning has been shown.
+        if (r == replace_emptied) return;
         if (r == replace_changed) w = buf;
     }
     const std::string program = words[0];
@@ -180,9 +179,13 @@ void run_interpreter(const std::string& command) {
     session::suspend();
     const process::result r = process::run(shell, {shell, posix ? "-c" : "/c", command}, child_options(true));
     session::resume();
-    if (!r.started || r.exit_code != 0) {
-        errno = r.started ? 0 : (r.dos_error == 2 ? ENOENT : EACCES);
+    if (!r.started) {
+        errno = r.dos_error == 2 ? ENOENT : EACCES;
         command_warning("system()");
+    } else if (r.term_type != process::ended::normally) {
+        warning("system() ended by signal %d [b %d c %d]", r.exit_code, pstate.current_block, pstate.current_command);
+    } else if (r.exit_code != 0) {
+        warning("system() exit status %d [b %d c %d]", r.exit_code, pstate.current_block, pstate.current_command);
     }
     call(run_hooks.prtopen);
     here.restore();
@@ -464,10 +467,17 @@ void propak(const std::string& file, int mode, int show, int row, int col) {
             if (replaced_letter(type) && !direct_run) {
                 char buf[replace_size];
                 const auto r = replace(text.c_str() + 1, buf, replace_size, type == 'S');
-                if (r == replace_failed) {
-                    // A command whose keywords could not be replaced is not run.
+                if (r == replace_refused) {
+                    // A shell command whose values no quoting can hold is not
+                    // run, and neither is the rest of the job.
                     pstate.stop_flag = 1;
                     return;
+                }
+                if (r == replace_emptied) {
+                    // Its warning has been shown; an empty command text has
+                    // nothing to do, and the run goes on.
+                    at = step::after_command;
+                    break;
                 }
                 if (r == replace_changed) {
                     text = std::string(1, type) + buf;

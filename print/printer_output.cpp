@@ -155,6 +155,15 @@ bool take_output_file(int out_fd, const std::string& host) {
     return true;
 }
 
+// The open file fd is the file the output writes to.
+bool is_output_file(int fd) {
+    struct stat in {};
+    if (!pout.output_open || ::fstat(fd, &in) != 0) return false;
+    const int out_fd = pout.output_kind == 'H' ? device.fd : stream ? fileno(stream) : -1;
+    struct stat out {};
+    return out_fd >= 0 && ::fstat(out_fd, &out) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+}
+
 // The trailing /T /R /L /Z options of a B command's file name.
 struct copy_request {
     std::string file;
@@ -195,7 +204,7 @@ void prtopen() {
             const std::string data = cmd.size() > 1 ? cmd.substr(1) : std::string();
             char buf[replace_size];
             const replace_result r = replace(data.c_str(), buf, replace_size);
-            pstate.output_override = r == replace_changed ? std::string(buf) : r == replace_failed ? std::string() : data;
+            pstate.output_override = r == replace_unchanged ? data : std::string(buf);
         }
         if (run_hooks.redraw_header) run_hooks.redraw_header();
     }
@@ -290,6 +299,12 @@ int pbcopy(const std::string& request) {
     if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
     if (!f) {
         warning("bcopy(%s) Input file not found", c.file.c_str());
+        return 1;
+    }
+    if (is_output_file(fileno(f))) {
+        // Copied into itself the file would grow for as long as the copy ran.
+        std::fclose(f);
+        warning("bcopy(%s) Input file is the printer output; not copied", c.file.c_str());
         return 1;
     }
     if (!c.t && !c.r && !c.l) {
