@@ -57,4 +57,21 @@ print selfcopy 'B C:\OUTPUT\REPORT.PRN'
 shows selfcopy 'bcopy(C:\OUTPUT\REPORT.PRN) Input file is the printer'
 shows selfcopy 'output; not copied.'
 [ "$(printed)" = "page one|page two|" ] || fail "self copy: printed $(printed)"
+# The printer table: a message names the row's own line of the file, comment
+# lines counted; a kind outside 0 to 3 is taken and only has no ready prompt.
+pcd=$S/office/PAK/trov.pcd
+cp "$pcd" "$S/trov.pcd"
+sed -i '7s/^N 2 0 0 3/N 2 5 0 3/' "$pcd"
+print feed 'C "x"'
+shows feed 'Number value out of range. {L7 ['
+[ ! -e "$out" ] || fail "bad feed index: printed $(printed)"
+sed -e '6s/^N 1 0 0 1/N 1 0 0 4/' "$S/trov.pcd" >"$pcd"
+printf 'dump 1 F3 y\n' >"$S/keys"
+rm -f "$out" "$S/log" "$S/pos" "$S/kind.screen"
+RPT_KEYSCRIPT=$S/keys RPT_KEYSCRIPT_POSITION=$S/pos RPT_SCREENDUMP=$S/kind.screen \
+  timeout 60 "$RPT_BUILD/zunder" --office "$S/office" SMITH >"$S/kind.out" 2>&1 || fail "kind 4: zunder: $(cat "$S/kind.out")"
+shows kind 'Enter: _        A-I Select PAK'
+grep -qF 'press RETURN to process' "$S/kind.screen" && fail "kind 4: a ready prompt is shown: $(cat "$S/kind.screen")"
+[ "$(printed)" = "page one|xpage two|" ] || fail "kind 4: printed $(printed)"
+cp "$S/trov.pcd" "$pcd"
 echo "print commands: as expected"
