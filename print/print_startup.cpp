@@ -114,11 +114,12 @@ void find_menu_items() {
     if (!take_item(0, item_pak_name('A')) && !take_item(0, std::string(form_code) + "0.PAK"))
         error("%s. {L%d [%s]}", "No find ?0.PAK or ?-A.PAK", 0, (pstate.pak_dir + form_code + "0.PAK").c_str());
     if (!take_item(1, item_pak_name('B'))) single_page_menu_item(1, "Single page menu for above item A.");
-    // C: its own PAK, the client's PAK (only when a client is chosen), else X.
+    // C: its own PAK, the client's PAK (the form code and the client's number,
+    // which is empty while no client is chosen), else X.
     const uint16_t client = pstate.document_numbers[doc_client];
-    const bool c_own = take_item(2, item_pak_name('C')) ||
-                       (client != 0 && take_item(2, std::string(form_code) + std::to_string(client) + ".PAK")) ||
-                       take_item(2, item_pak_name('X'));
+    const std::string client_pak = std::string(form_code) + (client ? std::to_string(client) : "") + ".PAK";
+    const bool c_own =
+        take_item(2, item_pak_name('C')) || take_item(2, client_pak) || take_item(2, item_pak_name('X'));
     if (!take_item(3, item_pak_name('D')) && c_own) single_page_menu_item(3, "Single page menu for above item C.");
     for (char letter = 'E'; letter <= 'I'; ++letter) take_item(letter - 'A', item_pak_name(letter));
 }

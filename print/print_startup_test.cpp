@@ -467,8 +467,10 @@ TEST_F(PrintStartup, MenuItemsFromThePaksFound) {
          "Single page menu for above item C.", false},
         {{"2-4-A.PAK", "2-4-X.PAK"}, 12, "2-4-A.PAK", "Single page menu for above item A.", "2-4-X.PAK",
          "Single page menu for above item C.", false},
-        // No client chosen: the client PAK name would be item A's old name.
-        {{"2-40.PAK"}, 0, "2-40.PAK", "Single page menu for above item A.", "", "", false},
+        // No client chosen: the client's number is empty in the name.
+        {{"2-4-A.PAK", "2-4.PAK", "2-4-X.PAK"}, 0, "2-4-A.PAK", "Single page menu for above item A.", "2-4.PAK",
+         "Single page menu for above item C.", false},
+        {{"2-40.PAK", "2-412.PAK"}, 0, "2-40.PAK", "Single page menu for above item A.", "", "", false},
         {{"2-4-A.PAK", "2-4-D.PAK"}, 0, "2-4-A.PAK", "Single page menu for above item A.", "", "2-4-D.PAK", false},
     };
     for (const auto& c : cases) {
