@@ -38,6 +38,8 @@ end_handler end_of_input_handler() { return kb.on_end; }
 
 bool input_ended() { return kb.ended || !kb.active; }
 
+bool input_gone() { return kb.active && kb.active->gone(); }
+
 bool key_waiting() { return !kb.ended && kb.active && kb.active->key_waiting(); }
 
 int wait_key(int timeout_ms) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +14,11 @@
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "platform/dos.h"
+#include "platform/keys.h"
 #include "platform/office_file.h"
 #include "platform/process.h"
 #include "platform/session.h"
+#include "platform/video.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
@@ -336,19 +339,39 @@ void find_label(const std::string& name) {
     pak_errmsg(3, pak_io.file_name);
 }
 
+namespace {
+// The stop key is looked for before every command: the screen is brought up
+// to date there too, at most every few hundredths of a second, so that what a
+// running job puts on it is seen as it is put.
+void refresh_now_and_then() {
+    using clock = std::chrono::steady_clock;
+    static clock::time_point last{};
+    const clock::time_point now = clock::now();
+    if (now - last < std::chrono::milliseconds(40)) return;
+    last = now;
+    video::refresh();
+}
+
+// The job stops as on the stop key answered with yes.
+int stop_printing() {
+    pstate.stop_flag = 1;
+    pstate.resume_flag = 0;
+    docommand(pstate.printer.slot[9]);
+    return 1;
+}
+}  // namespace
+
 int check_stop_key() {
+    refresh_now_and_then();
     if (pstate.stop_flag) return 1;
+    // A hang-up or a request to end leaves nobody to press the stop key.
+    if (keys::input_gone()) return stop_printing();
     while (key_waiting()) {
         const key_code k = get_key();
         if (k != 'P' && k != 'p') continue;
         put_text(24, 35, "STOP PRINTING KEY HIT", 10);
         beep();
-        if (ask_stop()) {
-            pstate.stop_flag = 1;
-            pstate.resume_flag = 0;
-            docommand(pstate.printer.slot[9]);
-            return 1;
-        }
+        if (ask_stop()) return stop_printing();
         return 0;
     }
     return 0;

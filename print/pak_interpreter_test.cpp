@@ -261,6 +261,20 @@ TEST_F(Interpreter, AppendAndDeleteFiles) {
     EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
 }
 
+// A terminal hung up (or a program asked to end) leaves nobody to press the
+// stop key: the job stops as on the stop key, without a question.
+TEST_F(Interpreter, InputGoneEndsTheRun) {
+    struct gone_source : keys::queue_source {
+        int polls = 0;
+        bool gone() override { return ++polls > 2; }
+    } g;
+    keys::set_source(&g);
+    pstate.printer.slot[9] = "C\x0C";
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nC \"b\"\nC \"c\"\nC \"d\"\n")), "ab\x0C");
+    EXPECT_EQ(pstate.stop_flag, 1);
+    keys::set_source(nullptr);
+}
+
 TEST_F(Interpreter, StopKeyEndsTheRun) {
     keys::queue_source q;
     q.words = {'x', 'p', 'Y'};

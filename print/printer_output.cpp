@@ -17,8 +17,10 @@
 #include "common/keyboard.h"
 
 #include "platform/dos.h"
+#include "platform/keys.h"
 #include "platform/office_file.h"
 #include "platform/printer_devices.h"
+#include "platform/video.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/page_image.h"
@@ -135,7 +137,12 @@ bool take_output_file(int out_fd, const std::string& host) {
         }
         if (!told) {
             put_text(23, 2, "Waiting for the printer file, in use by another print job... (Esc stops)", 9);
+            video::refresh();
             told = true;
+        }
+        if (keys::input_gone()) {
+            ::close(fd);
+            return false;
         }
         if (key_waiting()) {
             // Esc stops the run; any other key stays for what follows the wait.
