@@ -228,6 +228,39 @@ bool mark_queue_line(std::FILE* f, const queue_line& line, bool done) {
     return read_queue_line(f, again);
 }
 
+void drop_done_queue_lines(std::FILE* q) {
+    std::fflush(q);
+    const int fd = fileno(q);
+    // Written back only while the file is as it was read: a line another
+    // station adds in between is read again with the rest.
+    for (int tries = 0; tries < 5; ++tries) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size < 0 || st.st_size > (off_t{1} << 24)) return;
+        std::string all(static_cast<size_t>(st.st_size), '\0');
+        if (::pread(fd, all.data(), all.size(), 0) != static_cast<ssize_t>(all.size())) return;
+        std::string kept;
+        for (size_t i = 0; i < all.size();) {
+            const size_t end = all.find('\n', i);
+            if (end == std::string::npos) {
+                kept.append(all, i, std::string::npos);   // no line end yet: not a line
+                break;
+            }
+            const std::string_view line(all.data() + i, end - i);
+            const bool empty = line.empty() || line == "\r";
+            const bool done = !line.empty() && (static_cast<uint8_t>(line[0]) & 0x80);
+            if (!empty && !done) kept.append(all, i, end - i + 1);
+            i = end + 1;
+        }
+        if (kept.size() == all.size()) return;
+        struct stat now {};
+        if (::fstat(fd, &now) != 0) return;
+        if (now.st_size != st.st_size) continue;
+        if (::pwrite(fd, kept.data(), kept.size(), 0) != static_cast<ssize_t>(kept.size())) return;
+        if (::ftruncate(fd, static_cast<off_t>(kept.size())) != 0) return;
+        return;
+    }
+}
+
 namespace {
 
 // The report file as it was when it was read: device, inode, size and time.
@@ -516,10 +549,7 @@ void run_queue(std::vector<std::string>& args) {
         delete_work_files();
         if (!mark_queue_line(q, line, true)) break;
     }
-    // Clear every done mark.
-    if (std::fseek(q, 0, SEEK_SET) == 0)
-        while (read_queue_line(q, line))
-            if (line.done && !mark_queue_line(q, line, false)) break;
+    drop_done_queue_lines(q);
     std::fclose(q);
     if (!unread.empty()) warning("Queued reports not printed: %.200s", unread.c_str());
     if (!printed_once.empty())
