@@ -535,6 +535,13 @@ void run_queue(std::vector<std::string>& args) {
                 const std::string problem = fresh && !kept_stateline().empty() ? stateline_problem(kept_stateline()) : "";
                 if (problem.empty()) {
                     print_menu_loop(args);
+                    // With the terminal gone the job was stopped, and so would
+                    // every job after it be: they all stay in the queue.
+                    if (keys::input_gone()) {
+                        unload_all_screens();
+                        delete_work_files();
+                        break;
+                    }
                 } else {
                     warning("Queued report %.98s not printed: %.150s", line.name.c_str(), problem.c_str());
                     free_print_tables();

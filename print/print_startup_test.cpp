@@ -289,6 +289,22 @@ TEST_F(PrintStartup, AQueuedReportWithABadKeptStatelineIsPassedOver) {
 // A report's header asks for endless copies of nine, with debug and trace:
 // the unattended queue run prints one copy of it, says so, and takes neither
 // flag from the header.
+// The terminal gone during a queued job: the job was stopped, and the queue
+// run ends there, with that report and the ones after it still queued.
+TEST_F(PrintStartup, AQueueRunEndsWithItsTerminal) {
+    for (const char* r : {"ONE.XYZ", "TWO.XYZ"}) write_report(data / r);
+    std::ofstream(data / "PRINT.XYQ", std::ios::binary) << "ONE.XYZ\r\nTWO.XYZ\r\n";
+    static struct hung_up : keys::queue_source {
+        bool gone() override { return true; }
+    } terminal;
+    keys::set_source(&terminal);
+    expect_handed_back(run({"PRINT.XYQ"}));
+    keys::set_source(nullptr);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].report, "ONE.XYZ");
+    EXPECT_EQ(read(data / "PRINT.XYQ"), "ONE.XYZ\r\nTWO.XYZ\r\n");
+}
+
 // Only the lines marked done and empty lines are taken out; what is not
 // marked (a line added while the queue ran) stays, in its order.
 TEST_F(PrintStartup, DoneLinesLeaveTheQueueFile) {
