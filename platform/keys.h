@@ -25,6 +25,12 @@ struct source {
     // terminal hung up or the program was asked to end, or a script has no
     // keys left.
     virtual bool gone() { return false; }
+    // A source that types its keys one at a time (a key script) tells the key
+    // it types next without typing it; the others say nothing.
+    virtual bool next_typed(uint16_t& word) {
+        (void)word;
+        return false;
+    }
 };
 
 // A queue of key words, for tests. Ends when empty.
@@ -66,6 +72,8 @@ bool input_ended();
 // nobody is left to answer, so work that runs until a key stops it stops.
 // False while no source is set (the program never had input) and for a queue.
 bool input_gone();
+// The key the source types next, without typing it (see source::next_typed).
+bool next_typed(uint16_t& word);
 
 // Well-known BIOS words of the keys a terminal or a script produces.
 constexpr uint16_t word_enter = 0x1C0D, word_esc = 0x011B, word_tab = 0x0F09, word_backspace = 0x0E08;

@@ -366,14 +366,35 @@ int check_stop_key() {
     if (pstate.stop_flag) return 1;
     // A hang-up or a request to end leaves nobody to press the stop key.
     if (keys::input_gone()) return stop_printing();
-    while (key_waiting()) {
-        const key_code k = get_key();
-        if (k != 'P' && k != 'p') continue;
+    auto stop_key = [] {
         put_text(24, 35, "STOP PRINTING KEY HIT", 10);
         beep();
-        if (ask_stop()) return stop_printing();
-        return 0;
+        return ask_stop() ? stop_printing() : 0;
+    };
+    // A key script types the stop key while the job runs; its other keys are
+    // for what follows the job.
+    if (uint16_t word = 0; keys::next_typed(word)) {
+        if ((word & 0xFF) != 'P' && (word & 0xFF) != 'p') return 0;
+        keys::read_key_word();
+        return stop_key();
     }
+    while (key_waiting()) {
+        const key_code k = get_key();
+        if (k == 'P' || k == 'p') return stop_key();
+    }
+    return 0;
+}
+
+int check_esc_key() {
+    if (uint16_t word = 0; keys::next_typed(word)) {
+        if ((word & 0xFF) != key::esc) return 0;
+        keys::read_key_word();
+        return 1;
+    }
+    if (!key_waiting()) return 0;
+    const key_code k = get_key();
+    if (k == key::esc) return 1;
+    push_key(k);
     return 0;
 }
 

@@ -627,7 +627,7 @@ int take_report_for_queue() {
                   pstate.report_name.c_str());
     video::refresh();
     for (int i = 0; i < queue_wait_tries && r == take_held; ++i) {
-        if (keys::input_gone() || (key_waiting() && get_key() == key::esc)) break;
+        if (keys::input_gone() || check_esc_key()) break;
         ::usleep(queue_wait_pause_us);
         r = take_for_session(pstate.report_path.c_str());
     }

@@ -144,15 +144,11 @@ bool take_output_file(int out_fd, const std::string& host) {
             ::close(fd);
             return false;
         }
-        if (key_waiting()) {
-            // Esc stops the run; any other key stays for what follows the wait.
-            const key_code k = get_key();
-            if (k == key::esc) {
-                ::close(fd);
-                for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
-                return false;
-            }
-            push_key(k);
+        // Esc stops the run; any other key stays for what follows the wait.
+        if (check_esc_key()) {
+            ::close(fd);
+            for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+            return false;
         }
         ::usleep(job_wait_pause_us);
     }
