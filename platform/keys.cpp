@@ -38,6 +38,9 @@ end_handler end_of_input_handler() { return kb.on_end; }
 
 bool input_ended() { return kb.ended || !kb.active; }
 
+bool input_gone() { return kb.active && kb.active->gone(); }
+bool next_typed(uint16_t& word) { return !kb.ended && kb.active && kb.active->next_typed(word); }
+
 bool key_waiting() { return !kb.ended && kb.active && kb.active->key_waiting(); }
 
 int wait_key(int timeout_ms) {

@@ -21,6 +21,16 @@ struct source {
         (void)timeout_ms;
         return key_waiting() ? 1 : -1;
     }
+    // The input has gone away, as far as can be told without waiting: the
+    // terminal hung up or the program was asked to end, or a script has no
+    // keys left.
+    virtual bool gone() { return false; }
+    // A source that types its keys one at a time (a key script) tells the key
+    // it types next without typing it; the others say nothing.
+    virtual bool next_typed(uint16_t& word) {
+        (void)word;
+        return false;
+    }
 };
 
 // A queue of key words, for tests. Ends when empty.
@@ -58,6 +68,12 @@ int wait_key(int timeout_ms);
 uint16_t read_key_word();
 // Input has ended (the source reported its end, or none is set).
 bool input_ended();
+// The source in use says, without a read, that its input has gone away:
+// nobody is left to answer, so work that runs until a key stops it stops.
+// False while no source is set (the program never had input) and for a queue.
+bool input_gone();
+// The key the source types next, without typing it (see source::next_typed).
+bool next_typed(uint16_t& word);
 
 // Well-known BIOS words of the keys a terminal or a script produces.
 constexpr uint16_t word_enter = 0x1C0D, word_esc = 0x011B, word_tab = 0x0F09, word_backspace = 0x0E08;

@@ -33,6 +33,20 @@ struct script_source : source {
     std::string position_file;   // when set, the position is kept there after every step
 
     bool key_waiting() override { return false; }
+    // The next key, past the dumps before it (they are taken when it is read).
+    bool next_typed(uint16_t& word) override {
+        size_t i = next;
+        while (i < steps.size() && steps[i].kind == script_step::dump) ++i;
+        if (i >= steps.size() || steps[i].kind != script_step::key) return false;
+        word = steps[i].word;
+        return true;
+    }
+    // No key is left to type (a dump at the end types none).
+    bool gone() override {
+        size_t end = steps.size();
+        while (end > next && steps[end - 1].kind != script_step::key) --end;
+        return end <= next;
+    }
     int wait_key(int timeout_ms) override;
     bool read_key_word(uint16_t& word) override;
 };

@@ -69,6 +69,10 @@ struct tty_source : keys::source {
         return !decoder.out.empty();
     }
     int wait_key(int timeout_ms) override;
+    bool gone() override {
+        pump(0);
+        return hung_up || at_end;
+    }
     bool read_key_word(uint16_t& word) override {
         if (wait_key(-1) <= 0) return false;
         word = decoder.out.front();

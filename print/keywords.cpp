@@ -281,10 +281,10 @@ replace_result hard_replace(const char* src, char* dest, int size, bool shell_qu
     const std::string_view s(src);
     shell_place place;
     shell_place* shell = shell_quote ? &place : nullptr;
-    auto fail = [&]() {
+    auto fail = [&](replace_result why = replace_emptied) {
         warn_failed("hard_replace", src);
         dest[0] = 0;
-        return replace_failed;
+        return why;
     };
     for (size_t i = 0; i < s.size();) {
         if (s[i] != '&') {
@@ -309,7 +309,7 @@ replace_result hard_replace(const char* src, char* dest, int size, bool shell_qu
             }
         if (which < 0) return fail();
         std::string value;
-        if (!append_value(value, second_pass_value(which), shell, false)) return fail();
+        if (!append_value(value, second_pass_value(which), shell, false)) return fail(replace_refused);
         if (static_cast<int>(out.size() + value.size()) >= size - 2) return fail();
         out += value;
         i += 1 + std::strlen(second_pass_names[which]);
@@ -327,10 +327,12 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
     const std::string_view s(src);
     shell_place place;
     shell_place* shell = shell_quote ? &place : nullptr;
+    // The source goes on unchanged; the command interpreter never gets one
+    // with its keywords left in.
     auto overflow = [&]() {
         warn_failed("replace", src);
         dest[0] = 0;
-        return replace_failed;
+        return shell_quote ? replace_refused : replace_unchanged;
     };
     for (size_t i = 0; i < s.size();) {
         if (s[i] != '&') {
@@ -371,7 +373,11 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
         first_pass_value(matched, follows_file, value, failed);
         if (failed) return overflow();
         std::string appended;
-        if (!append_value(appended, value, shell, true)) return overflow();
+        if (!append_value(appended, value, shell, true)) {
+            warn_failed("replace", src);
+            dest[0] = 0;
+            return replace_refused;
+        }
         if (static_cast<int>(out.size() + appended.size()) > size - 1) return overflow();
         out += appended;
         i = after;
@@ -381,7 +387,7 @@ replace_result replace(const char* src, char* dest, int size, bool shell_quote) 
     // Doubled ampersands only mean something to the second pass; a text that
     // the first pass changed always goes through it.
     const replace_result second = hard_replace(hstr.c_str(), dest, size, shell_quote);
-    if (second == replace_failed) return replace_failed;
+    if (second == replace_emptied || second == replace_refused) return second;
     if (second == replace_unchanged) {
         if (!changed) return replace_unchanged;
         std::memcpy(dest, hstr.c_str(), hstr.size() + 1);

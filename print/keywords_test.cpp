@@ -59,12 +59,14 @@ struct Keywords : store_test::fixture {
         std::memset(image.data() + off, 0, width);
         std::memcpy(image.data() + off, text, std::strlen(text));
     }
-    // The replaced text, "=" when unchanged, "!" when the replacement failed.
+    // The replaced text, "=" when unchanged (an overflow too), "!" when a
+    // keyword emptied it, "refused" when it may not reach the interpreter.
     std::string run(const std::string& src, bool shell = false) {
         char dest[replace_size];
         const auto r = replace(src.c_str(), dest, replace_size, shell);
         if (r == replace_unchanged) return "=";
-        if (r == replace_failed) return dest[0] ? "!nonempty" : "!";
+        if (r == replace_emptied) return dest[0] ? "!nonempty" : "!";
+        if (r == replace_refused) return dest[0] ? "refused nonempty" : "refused";
         return dest;
     }
 };
@@ -86,8 +88,8 @@ TEST_F(Keywords, FirstPassValues) {
         {"&FILE&.&FTYPE&", "SMITH.XYZ"},           // the office's report file type
         {"PRINT.&QTYPE&", "PRINT.XYQ"},            // and its print queue's
         {"&PAKPATH&2-4-A.PAK", "C:\\PAK\\2-4-A.PAK"},
-        {"&NOSUCH&", "!"},          // passed by the first pass, refused by the second
-        {"&NOSUCH", "!"},           // no closing '&'
+        {"&NOSUCH&", "!"},          // passed by the first pass, unknown to the second
+        {"&NOSUCH", "="},           // no closing '&': an overflow, the source stays
         {"", "="},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.src), c.out) << c.src;
@@ -109,9 +111,10 @@ TEST_F(Keywords, DefaultsReportLooksInItsOwnDirectory) {
 
 TEST_F(Keywords, LimitsOfTheDestination) {
     EXPECT_EQ(run(std::string(124, 'x')), "=");
-    EXPECT_EQ(run(std::string(124, 'x') + "&&"), "!");
+    EXPECT_EQ(run(std::string(124, 'x') + "&&"), "=");
+    EXPECT_EQ(run(std::string(124, 'x') + "&&", true), "refused");
     EXPECT_EQ(run(std::string(123, 'x') + "&&"), std::string(123, 'x') + "&");
-    EXPECT_EQ(run(std::string(125, 'x') + "&FILE&"), "!");
+    EXPECT_EQ(run(std::string(125, 'x') + "&FILE&"), "=");
     char dest[128];
     pstate.report_name = "A.XYZ";
     EXPECT_THROW(replace("&FILE&", dest, 128), store_test::program_exit);
@@ -121,7 +124,8 @@ TEST_F(Keywords, SubstitutedValuesAreNeverReadAgain) {
     pstate.output_override = "&PIC&";
     EXPECT_EQ(run("&OUTDEV&"), "&PIC&");
     pstate.report_name = "A;B.XYZ";
-    EXPECT_EQ(run("copy &FILE&"), "!");
+    EXPECT_EQ(run("copy &FILE&"), "=");
+    EXPECT_EQ(run("copy &FILE&", true), "refused");
 }
 
 TEST_F(Keywords, ShellCommandsGetQuotedValues) {
@@ -244,9 +248,10 @@ TEST_F(Keywords, ShellCommandsRefuseAKeywordWhereNoQuotingHolds) {
     };
     for (const auto& c : cases) {
         const std::string r = run(c.src, true);
-        EXPECT_EQ(r == "!", c.refused) << c.src << " -> " << r;
+        EXPECT_EQ(r == "refused", c.refused) << c.src << " -> " << r;
         // Without a command interpreter the same text is only replaced.
-        EXPECT_NE(run(c.src), "!") << c.src;
+        EXPECT_NE(run(c.src).substr(0, 1), "!") << c.src;
+        EXPECT_NE(run(c.src).substr(0, 7), "refused") << c.src;
     }
 }
 

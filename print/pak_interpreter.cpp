@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +14,11 @@
 #include "common/loader_block.h"
 #include "common/memory.h"
 #include "platform/dos.h"
+#include "platform/keys.h"
 #include "platform/office_file.h"
 #include "platform/process.h"
 #include "platform/session.h"
+#include "platform/video.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
@@ -132,10 +135,9 @@ void run_direct(char type, const std::string& raw_data) {
     for (auto& w : words) {
         char buf[replace_size];
         const auto r = replace(w.c_str(), buf, replace_size);
-        if (r == replace_failed) {
-            pstate.stop_flag = 1;
-            return;
-        }
+        // A word whose keyword could not be replaced leaves the command with
+        // nothing to run; its warning has been shown.
+        if (r == replace_emptied) return;
         if (r == replace_changed) w = buf;
     }
     const std::string program = words[0];
@@ -180,9 +182,13 @@ void run_interpreter(const std::string& command) {
     session::suspend();
     const process::result r = process::run(shell, {shell, posix ? "-c" : "/c", command}, child_options(true));
     session::resume();
-    if (!r.started || r.exit_code != 0) {
-        errno = r.started ? 0 : (r.dos_error == 2 ? ENOENT : EACCES);
+    if (!r.started) {
+        errno = r.dos_error == 2 ? ENOENT : EACCES;
         command_warning("system()");
+    } else if (r.term_type != process::ended::normally) {
+        warning("system() ended by signal %d [b %d c %d]", r.exit_code, pstate.current_block, pstate.current_command);
+    } else if (r.exit_code != 0) {
+        warning("system() exit status %d [b %d c %d]", r.exit_code, pstate.current_block, pstate.current_command);
     }
     call(run_hooks.prtopen);
     here.restore();
@@ -333,21 +339,62 @@ void find_label(const std::string& name) {
     pak_errmsg(3, pak_io.file_name);
 }
 
+namespace {
+// The stop key is looked for before every command: the screen is brought up
+// to date there too, at most every few hundredths of a second, so that what a
+// running job puts on it is seen as it is put.
+void refresh_now_and_then() {
+    using clock = std::chrono::steady_clock;
+    static clock::time_point last{};
+    const clock::time_point now = clock::now();
+    if (now - last < std::chrono::milliseconds(40)) return;
+    last = now;
+    video::refresh();
+}
+
+// The job stops as on the stop key answered with yes.
+int stop_printing() {
+    pstate.stop_flag = 1;
+    pstate.resume_flag = 0;
+    docommand(pstate.printer.slot[9]);
+    return 1;
+}
+}  // namespace
+
 int check_stop_key() {
+    refresh_now_and_then();
     if (pstate.stop_flag) return 1;
-    while (key_waiting()) {
-        const key_code k = get_key();
-        if (k != 'P' && k != 'p') continue;
+    // A hang-up or a request to end leaves nobody to press the stop key.
+    if (keys::input_gone()) return stop_printing();
+    auto stop_key = [] {
         put_text(24, 35, "STOP PRINTING KEY HIT", 10);
         beep();
-        if (ask_stop()) {
-            pstate.stop_flag = 1;
-            pstate.resume_flag = 0;
-            docommand(pstate.printer.slot[9]);
-            return 1;
-        }
-        return 0;
+        return ask_stop() ? stop_printing() : 0;
+    };
+    // A key script types the stop key while the job runs; its other keys are
+    // for what follows the job.
+    if (uint16_t word = 0; keys::next_typed(word)) {
+        if ((word & 0xFF) != 'P' && (word & 0xFF) != 'p') return 0;
+        keys::read_key_word();
+        return stop_key();
     }
+    while (key_waiting()) {
+        const key_code k = get_key();
+        if (k == 'P' || k == 'p') return stop_key();
+    }
+    return 0;
+}
+
+int check_esc_key() {
+    if (uint16_t word = 0; keys::next_typed(word)) {
+        if ((word & 0xFF) != key::esc) return 0;
+        keys::read_key_word();
+        return 1;
+    }
+    if (!key_waiting()) return 0;
+    const key_code k = get_key();
+    if (k == key::esc) return 1;
+    push_key(k);
     return 0;
 }
 
@@ -464,10 +511,17 @@ void propak(const std::string& file, int mode, int show, int row, int col) {
             if (replaced_letter(type) && !direct_run) {
                 char buf[replace_size];
                 const auto r = replace(text.c_str() + 1, buf, replace_size, type == 'S');
-                if (r == replace_failed) {
-                    // A command whose keywords could not be replaced is not run.
+                if (r == replace_refused) {
+                    // A shell command whose values no quoting can hold is not
+                    // run, and neither is the rest of the job.
                     pstate.stop_flag = 1;
                     return;
+                }
+                if (r == replace_emptied) {
+                    // Its warning has been shown; an empty command text has
+                    // nothing to do, and the run goes on.
+                    at = step::after_command;
+                    break;
                 }
                 if (r == replace_changed) {
                     text = std::string(1, type) + buf;

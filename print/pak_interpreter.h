@@ -41,6 +41,9 @@ constexpr int queue_save_skipped = -1;
 void propak(const std::string& file, int mode, int show, int row, int col);
 void docommand(const std::string& command);
 int check_stop_key();
+// 1 when Esc has been typed (a wait ends on it); any other key typed stays
+// for what follows.
+int check_esc_key();
 void find_label(const std::string& name);
 int command_skipped();
 void command_warning(const char* text);

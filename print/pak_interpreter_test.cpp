@@ -208,10 +208,34 @@ TEST_F(Interpreter, ProgramsRunDirectlyOrChain) {
     EXPECT_EQ(pstate.delete_print_data, 0);
 }
 
-TEST_F(Interpreter, FailedReplacementStopsTheRun) {
-    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nE C:\\LOG.TXT &NOSUCH&\nC \"b\"\n")), "a");
-    EXPECT_EQ(pstate.stop_flag, 1);
-    EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
+// A keyword that cannot be replaced has its warning and the run goes on: an
+// unknown one leaves the command nothing to do, an overflow leaves the source
+// as it stands; only a shell command is never run unreplaced.
+TEST_F(Interpreter, FailedReplacementGoesOn) {
+    ::setenv("TEMP", std::string(130, 't').c_str(), 1);
+    struct {
+        std::string line;
+        std::string log;   // what LOG.TXT holds afterwards ("-": no file)
+        std::string out;
+        int stop;
+    } cases[] = {
+        {"E C:\\LOG.TXT &NOSUCH&", "-", "ab", 0},
+        {"{ &BOGUS&", "-", "ab", 0},
+        {"E C:\\LOG.TXT x&TEMP&", "x&TEMP&\r\n", "ab", 0},
+        {"R OTHER.EXE &NOSUCH&", "-", "ab", 0},
+        {"S echo &TEMP& > C:\\LOG.TXT", "-", "a", 1},
+    };
+    for (const auto& c : cases) {
+        output.clear();
+        pstate.stop_flag = 0;
+        fs::remove(root / "LOG.TXT");
+        EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\n" + c.line + "\nC \"b\"\n")), c.out) << c.line;
+        EXPECT_EQ(pstate.stop_flag, c.stop) << c.line;
+        std::ifstream in(root / "LOG.TXT", std::ios::binary);
+        const std::string log = in ? std::string((std::istreambuf_iterator<char>(in)), {}) : "-";
+        EXPECT_EQ(log, c.log) << c.line;
+    }
+    ::unsetenv("TEMP");
 }
 
 TEST_F(Interpreter, ShellCommandsSeeValuesQuoted) {
@@ -235,6 +259,20 @@ TEST_F(Interpreter, AppendAndDeleteFiles) {
     EXPECT_EQ(text, "line one\r\nSMITH two\r\n");
     run(block("1 1 0 0 0", "K C:\\LOG.TXT\n"));
     EXPECT_FALSE(fs::exists(root / "LOG.TXT"));
+}
+
+// A terminal hung up (or a program asked to end) leaves nobody to press the
+// stop key: the job stops as on the stop key, without a question.
+TEST_F(Interpreter, InputGoneEndsTheRun) {
+    struct gone_source : keys::queue_source {
+        int polls = 0;
+        bool gone() override { return ++polls > 2; }
+    } g;
+    keys::set_source(&g);
+    pstate.printer.slot[9] = "C\x0C";
+    EXPECT_EQ(run(block("1 1 0 0 0", "C \"a\"\nC \"b\"\nC \"c\"\nC \"d\"\n")), "ab\x0C");
+    EXPECT_EQ(pstate.stop_flag, 1);
+    keys::set_source(nullptr);
 }
 
 TEST_F(Interpreter, StopKeyEndsTheRun) {

@@ -310,6 +310,17 @@ TEST_F(Paper, Errors) {
         {pcd_tables + pcd_flags + blocks + fifteen_feeds, "Expected end of data block. {L63 [trov.pcd]}"},
         {pcd_tables + pcd_flags + printer_block("File", "LPT1:") + "*\n" + pcd_lists,
          "Number value out of range. {L2 [trov.pcd]}"},
+        // Comment lines count: the message names the row's own line.
+        {"V 071387\n; printers\n;\nN 1 0 0 1\n; the laser\nN 1 0 5 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n" +
+             pcd_flags + blocks + pcd_lists,
+         "Number value out of range. {L6 [trov.pcd]}"},
+        {"V 071387\n;\n;\nN 1 0 0 1\nN 1 7 0 3\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n" + pcd_flags + blocks +
+             pcd_lists,
+         "Number value out of range. {L5 [trov.pcd]}"},
+        // Any kind is taken; only the ready prompt depends on it.
+        {"V 071387\n; x\nN 1 0 0 4\nN 2 1 1 11\nN 0 0 0 0\nN 0 0 0 0\nN 0 0 0 0\n*\n" + pcd_flags + blocks +
+             pcd_lists,
+         ""},
         {pcd_tables + pcd_flags + [] {
              std::string s;
              for (int i = 0; i < 11; ++i) s += printer_block("P" + std::to_string(i), "X");

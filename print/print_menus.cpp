@@ -14,6 +14,8 @@
 #include "common/report_file.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
+#include "platform/keys.h"
+#include "platform/video.h"
 #include "print/info_screen.h"
 #include "print/message_box.h"
 #include "print/pak_interpreter.h"
@@ -623,8 +625,9 @@ int take_report_for_queue() {
     if (r != take_held) return r;
     screen_printf(23, 2, 9, "Report %.40s is in use at another station: waiting... (Esc skips)",
                   pstate.report_name.c_str());
+    video::refresh();
     for (int i = 0; i < queue_wait_tries && r == take_held; ++i) {
-        if (key_waiting() && get_key() == key::esc) break;
+        if (keys::input_gone() || check_esc_key()) break;
         ::usleep(queue_wait_pause_us);
         r = take_for_session(pstate.report_path.c_str());
     }

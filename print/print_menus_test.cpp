@@ -347,6 +347,13 @@ TEST_F(PrintMenus, StatusLineAndPrompts) {
         show_ready_prompt();
         EXPECT_EQ(row(video::dump_text(), 14).substr(10, std::strlen(by_kind[kind])), by_kind[kind]);
     }
+    // Any other kind has no prompt, whatever its number.
+    for (int kind : {4, 10, 11, 300}) {
+        paper.pconfig[1].kind = static_cast<int16_t>(kind);
+        clear_prompt_row(1);
+        show_ready_prompt();
+        EXPECT_EQ(row(video::dump_text(), 14).substr(1, 78), std::string(78, ' ')) << kind;
+    }
     pstate.current_item = 'B';
     pstate.current_printer = 2;
     clear_prompt_row(1);

@@ -284,7 +284,9 @@ void refresh_header() {
 void show_ready_prompt() {
     auto& s = pstate;
     if (s.resume_flag) return;
-    enum { page_list = 10, no_match = 11 };
+    // Below every printer kind: a row may have any kind, and one outside 0
+    // to 3 has no prompt.
+    enum { page_list = -10, no_match = -11 };
     int p = item_row(s.current_item).printer;
     int which = 0;
     if (s.auto_printer == 'N') {

@@ -114,11 +114,12 @@ void find_menu_items() {
     if (!take_item(0, item_pak_name('A')) && !take_item(0, std::string(form_code) + "0.PAK"))
         error("%s. {L%d [%s]}", "No find ?0.PAK or ?-A.PAK", 0, (pstate.pak_dir + form_code + "0.PAK").c_str());
     if (!take_item(1, item_pak_name('B'))) single_page_menu_item(1, "Single page menu for above item A.");
-    // C: its own PAK, the client's PAK (only when a client is chosen), else X.
+    // C: its own PAK, the client's PAK (the form code and the client's number,
+    // which is empty while no client is chosen), else X.
     const uint16_t client = pstate.document_numbers[doc_client];
-    const bool c_own = take_item(2, item_pak_name('C')) ||
-                       (client != 0 && take_item(2, std::string(form_code) + std::to_string(client) + ".PAK")) ||
-                       take_item(2, item_pak_name('X'));
+    const std::string client_pak = std::string(form_code) + (client ? std::to_string(client) : "") + ".PAK";
+    const bool c_own =
+        take_item(2, item_pak_name('C')) || take_item(2, client_pak) || take_item(2, item_pak_name('X'));
     if (!take_item(3, item_pak_name('D')) && c_own) single_page_menu_item(3, "Single page menu for above item C.");
     for (char letter = 'E'; letter <= 'I'; ++letter) take_item(letter - 'A', item_pak_name(letter));
 }
@@ -225,6 +226,39 @@ bool mark_queue_line(std::FILE* f, const queue_line& line, bool done) {
     }
     queue_line again;
     return read_queue_line(f, again);
+}
+
+void drop_done_queue_lines(std::FILE* q) {
+    std::fflush(q);
+    const int fd = fileno(q);
+    // Written back only while the file is as it was read: a line another
+    // station adds in between is read again with the rest.
+    for (int tries = 0; tries < 5; ++tries) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size < 0 || st.st_size > (off_t{1} << 24)) return;
+        std::string all(static_cast<size_t>(st.st_size), '\0');
+        if (::pread(fd, all.data(), all.size(), 0) != static_cast<ssize_t>(all.size())) return;
+        std::string kept;
+        for (size_t i = 0; i < all.size();) {
+            const size_t end = all.find('\n', i);
+            if (end == std::string::npos) {
+                kept.append(all, i, std::string::npos);   // no line end yet: not a line
+                break;
+            }
+            const std::string_view line(all.data() + i, end - i);
+            const bool empty = line.empty() || line == "\r";
+            const bool done = !line.empty() && (static_cast<uint8_t>(line[0]) & 0x80);
+            if (!empty && !done) kept.append(all, i, end - i + 1);
+            i = end + 1;
+        }
+        if (kept.size() == all.size()) return;
+        struct stat now {};
+        if (::fstat(fd, &now) != 0) return;
+        if (now.st_size != st.st_size) continue;
+        if (::pwrite(fd, kept.data(), kept.size(), 0) != static_cast<ssize_t>(kept.size())) return;
+        if (::ftruncate(fd, static_cast<off_t>(kept.size())) != 0) return;
+        return;
+    }
 }
 
 namespace {
@@ -501,6 +535,13 @@ void run_queue(std::vector<std::string>& args) {
                 const std::string problem = fresh && !kept_stateline().empty() ? stateline_problem(kept_stateline()) : "";
                 if (problem.empty()) {
                     print_menu_loop(args);
+                    // With the terminal gone the job was stopped, and so would
+                    // every job after it be: they all stay in the queue.
+                    if (keys::input_gone()) {
+                        unload_all_screens();
+                        delete_work_files();
+                        break;
+                    }
                 } else {
                     warning("Queued report %.98s not printed: %.150s", line.name.c_str(), problem.c_str());
                     free_print_tables();
@@ -515,10 +556,7 @@ void run_queue(std::vector<std::string>& args) {
         delete_work_files();
         if (!mark_queue_line(q, line, true)) break;
     }
-    // Clear every done mark.
-    if (std::fseek(q, 0, SEEK_SET) == 0)
-        while (read_queue_line(q, line))
-            if (line.done && !mark_queue_line(q, line, false)) break;
+    drop_done_queue_lines(q);
     std::fclose(q);
     if (!unread.empty()) warning("Queued reports not printed: %.200s", unread.c_str());
     if (!printed_once.empty())

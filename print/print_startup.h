@@ -21,6 +21,9 @@ bool read_queue_line(std::FILE* f, queue_line& out);
 // Sets or clears bit 7 of the line's first byte and leaves the stream after
 // the line; false when a seek fails.
 bool mark_queue_line(std::FILE* f, const queue_line& line, bool done);
+// After a queue run: the lines marked done (the reports dealt with) and empty
+// lines leave the file; the others, and a last line without its line end, stay.
+void drop_done_queue_lines(std::FILE* f);
 
 // A report name from the command line or a queue file: a plain DOS file name.
 bool valid_report_name(const std::string& name);

@@ -224,7 +224,7 @@ TEST_F(PrintStartup, ReportDirectoryByName) {
     for (const auto& c : cases) EXPECT_EQ(report_path_of(c.name), std::string(c.dir) + c.name);
 }
 
-TEST_F(PrintStartup, QueueRunVisitsUnmarkedReportsAndClearsTheMarks) {
+TEST_F(PrintStartup, QueueRunVisitsUnmarkedReportsAndTheyLeaveTheQueue) {
     for (const char* r : {"ONE.XYZ", "TWO.XYZ", "FOUR.XYZ", "FIVE.XYZ"}) write_report(data / r);
     const std::string queue = std::string("ONE.XYZ\r\n") + "\xD4WO.XYZ\n" + "MISSING.XYZ\n" + "\n" +
                               std::string(120, 'L') + "\n" + "FOUR.XYZ\r\n" + "FIVE.XYZ";
@@ -258,10 +258,9 @@ TEST_F(PrintStartup, QueueRunVisitsUnmarkedReportsAndClearsTheMarks) {
         EXPECT_EQ(v.queue_f, 'F');
         EXPECT_EQ(v.keys, (std::vector<key_code>{'A', '1', key::f3, key::f3}));
     }
-    // Every mark is cleared, the line without a line end is untouched.
-    std::string expected = queue;
-    expected[9] = 'T';
-    EXPECT_EQ(read(data / "PRINT.XYQ"), expected);
+    // The reports dealt with leave the queue, printed or not (the warning names
+    // those not printed); the line without a line end is untouched.
+    EXPECT_EQ(read(data / "PRINT.XYQ"), "FIVE.XYZ");
     const std::string warned = box_text();
     EXPECT_NE(warned.find("Queued reports not printed: MISSING.XYZ LLLL"), std::string::npos) << warned;
     EXPECT_EQ(pstate.queue_name, "PRINT.XYQ");
@@ -284,12 +283,53 @@ TEST_F(PrintStartup, AQueuedReportWithABadKeptStatelineIsPassedOver) {
     EXPECT_EQ(visits[1].report, "TWO.XYZ");
     const std::string warned = box_text();
     EXPECT_NE(warned.find("Queued report BAD.XYZ not printed: ck_stateline() bad ver"), std::string::npos) << warned;
-    EXPECT_EQ(read(data / "PRINT.XYQ"), queue);
+    EXPECT_EQ(read(data / "PRINT.XYQ"), "");
 }
 
 // A report's header asks for endless copies of nine, with debug and trace:
 // the unattended queue run prints one copy of it, says so, and takes neither
 // flag from the header.
+// The terminal gone during a queued job: the job was stopped, and the queue
+// run ends there, with that report and the ones after it still queued.
+TEST_F(PrintStartup, AQueueRunEndsWithItsTerminal) {
+    for (const char* r : {"ONE.XYZ", "TWO.XYZ"}) write_report(data / r);
+    std::ofstream(data / "PRINT.XYQ", std::ios::binary) << "ONE.XYZ\r\nTWO.XYZ\r\n";
+    static struct hung_up : keys::queue_source {
+        bool gone() override { return true; }
+    } terminal;
+    keys::set_source(&terminal);
+    expect_handed_back(run({"PRINT.XYQ"}));
+    keys::set_source(nullptr);
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0].report, "ONE.XYZ");
+    EXPECT_EQ(read(data / "PRINT.XYQ"), "ONE.XYZ\r\nTWO.XYZ\r\n");
+}
+
+// Only the lines marked done and empty lines are taken out; what is not
+// marked (a line added while the queue ran) stays, in its order.
+TEST_F(PrintStartup, DoneLinesLeaveTheQueueFile) {
+    struct {
+        std::string before, after;
+    } cases[] = {
+        {"\xC1.XYZ\r\n\xC2.XYZ\n", ""},
+        {"\xC1.XYZ\r\nNEW.XYZ\r\n\xC2.XYZ\n\r\n\nLAST.XYZ\n", "NEW.XYZ\r\nLAST.XYZ\n"},
+        {"\xC1.XYZ\nHALF.X", "HALF.X"},
+        {"A.XYZ\nB.XYZ\n", "A.XYZ\nB.XYZ\n"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(data / "Q.XYQ", std::ios::binary) << c.before;
+        std::FILE* f = std::fopen((data / "Q.XYQ").c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        queue_line l;
+        while (read_queue_line(f, l)) {
+        }
+        drop_done_queue_lines(f);
+        std::fclose(f);
+        EXPECT_EQ(read(data / "Q.XYQ"), c.after) << c.before;
+    }
+}
+
 TEST_F(PrintStartup, AQueuedReportNeverPrintsEndlessCopies) {
     std::string endless = default_stateline_a;
     endless.replace(3, 1, "9").replace(4 + 6, 1, "N").replace(4 + 36, 2, "TT");
@@ -467,8 +507,10 @@ TEST_F(PrintStartup, MenuItemsFromThePaksFound) {
          "Single page menu for above item C.", false},
         {{"2-4-A.PAK", "2-4-X.PAK"}, 12, "2-4-A.PAK", "Single page menu for above item A.", "2-4-X.PAK",
          "Single page menu for above item C.", false},
-        // No client chosen: the client PAK name would be item A's old name.
-        {{"2-40.PAK"}, 0, "2-40.PAK", "Single page menu for above item A.", "", "", false},
+        // No client chosen: the client's number is empty in the name.
+        {{"2-4-A.PAK", "2-4.PAK", "2-4-X.PAK"}, 0, "2-4-A.PAK", "Single page menu for above item A.", "2-4.PAK",
+         "Single page menu for above item C.", false},
+        {{"2-40.PAK", "2-412.PAK"}, 0, "2-40.PAK", "Single page menu for above item A.", "", "", false},
         {{"2-4-A.PAK", "2-4-D.PAK"}, 0, "2-4-A.PAK", "Single page menu for above item A.", "", "2-4-D.PAK", false},
     };
     for (const auto& c : cases) {

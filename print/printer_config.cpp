@@ -1,5 +1,6 @@
 #include "print/printer_config.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 
@@ -101,8 +102,11 @@ void loadpaper() {
     std::FILE* f = open_paper_file(name);
     check_file_version(f, name);
 
+    // The file's line of each row, for a message about it once the lists are read.
+    std::array<int, max_printers + 1> row_line{};
     for (int row = 1; row <= max_printers; ++row) {
         const pak_line l = need_line(f, name);
+        row_line[static_cast<size_t>(row)] = pak_io.line_counter;
         if (l.type != 'N') errmsg(2, name);
         if (l.count != 4) errmsg(17, name);
         auto& r = paper.pconfig[static_cast<size_t>(row)];
@@ -173,13 +177,14 @@ void loadpaper() {
     read_name_list(f, name, paper.feed_names, feed_names_max);
     read_name_list(f, name, paper.paper_names, paper_names_max);
 
-    // Every row in use must name a printer block of the file and entries of the lists.
+    // Every row in use must name a printer block of the file and entries of the
+    // lists; a kind outside 0 to 3 only goes without a ready prompt.
     for (int row = 1; row <= paper.printer_count; ++row) {
         auto& r = paper.pconfig[static_cast<size_t>(row)];
         if (r.block < 1 || r.block > static_cast<int>(blocks.size()) || r.feed < 0 ||
             r.feed >= static_cast<int>(paper.feed_names.size()) || r.paper < 0 ||
-            r.paper >= static_cast<int>(paper.paper_names.size()) || r.kind < 0 || r.kind > 3) {
-            pak_io.line_counter = row + 1;
+            r.paper >= static_cast<int>(paper.paper_names.size())) {
+            pak_io.line_counter = row_line[static_cast<size_t>(row)];
             errmsg(15, name);
         }
         r.name = blocks[static_cast<size_t>(r.block - 1)].first;

@@ -17,8 +17,10 @@
 #include "common/keyboard.h"
 
 #include "platform/dos.h"
+#include "platform/keys.h"
 #include "platform/office_file.h"
 #include "platform/printer_devices.h"
+#include "platform/video.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/page_image.h"
@@ -135,17 +137,18 @@ bool take_output_file(int out_fd, const std::string& host) {
         }
         if (!told) {
             put_text(23, 2, "Waiting for the printer file, in use by another print job... (Esc stops)", 9);
+            video::refresh();
             told = true;
         }
-        if (key_waiting()) {
-            // Esc stops the run; any other key stays for what follows the wait.
-            const key_code k = get_key();
-            if (k == key::esc) {
-                ::close(fd);
-                for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
-                return false;
-            }
-            push_key(k);
+        if (keys::input_gone()) {
+            ::close(fd);
+            return false;
+        }
+        // Esc stops the run; any other key stays for what follows the wait.
+        if (check_esc_key()) {
+            ::close(fd);
+            for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+            return false;
         }
         ::usleep(job_wait_pause_us);
     }
@@ -153,6 +156,15 @@ bool take_output_file(int out_fd, const std::string& host) {
         for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
     job_files.push_back({fd, st.st_dev, st.st_ino});
     return true;
+}
+
+// The open file fd is the file the output writes to.
+bool is_output_file(int fd) {
+    struct stat in {};
+    if (!pout.output_open || ::fstat(fd, &in) != 0) return false;
+    const int out_fd = pout.output_kind == 'H' ? device.fd : stream ? fileno(stream) : -1;
+    struct stat out {};
+    return out_fd >= 0 && ::fstat(out_fd, &out) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
 }
 
 // The trailing /T /R /L /Z options of a B command's file name.
@@ -195,7 +207,7 @@ void prtopen() {
             const std::string data = cmd.size() > 1 ? cmd.substr(1) : std::string();
             char buf[replace_size];
             const replace_result r = replace(data.c_str(), buf, replace_size);
-            pstate.output_override = r == replace_changed ? std::string(buf) : r == replace_failed ? std::string() : data;
+            pstate.output_override = r == replace_unchanged ? data : std::string(buf);
         }
         if (run_hooks.redraw_header) run_hooks.redraw_header();
     }
@@ -290,6 +302,12 @@ int pbcopy(const std::string& request) {
     if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
     if (!f) {
         warning("bcopy(%s) Input file not found", c.file.c_str());
+        return 1;
+    }
+    if (is_output_file(fileno(f))) {
+        // Copied into itself the file would grow for as long as the copy ran.
+        std::fclose(f);
+        warning("bcopy(%s) Input file is the printer output; not copied", c.file.c_str());
         return 1;
     }
     if (!c.t && !c.r && !c.l) {

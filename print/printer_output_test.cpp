@@ -267,6 +267,29 @@ TEST_F(Output, FileCopyWithTextOptions) {
     EXPECT_NE(box_text().find("bcopy(C:\\DIR\\NONE.TXT) Input file not found"), std::string::npos);
 }
 
+// The output file itself, under any of its names, is never copied into itself.
+TEST_F(Output, FileCopyOfTheOutputItselfIsRefused) {
+    write_file(root / "OUTPUT" / "PAGE.PRN", "job so far");
+    fs::create_hard_link(root / "OUTPUT" / "PAGE.PRN", root / "OUTPUT" / "OTHER.PRN");
+    write_file(root / "OUTPUT" / "COPY.PRN", "x");
+    prtopen();
+    struct { const char* request; int result; std::string after; } cases[] = {
+        {"C:\\OUTPUT\\PAGE.PRN", 1, "job so far"},
+        {"c:/output/page.prn/T", 1, "job so far"},
+        {"C:\\OUTPUT\\OTHER.PRN", 1, "job so far"},
+        {"C:\\OUTPUT\\COPY.PRN", 0, "job so farx"},
+    };
+    for (const auto& c : cases) {
+        keys({'\r'});
+        EXPECT_EQ(pbcopy(c.request), c.result) << c.request;
+        EXPECT_EQ(output_file(), c.after) << c.request;
+        if (c.result) {
+            EXPECT_NE(box_text().find("Input file is the printer output; not copied"), std::string::npos);
+        }
+    }
+    prtclose();
+}
+
 TEST_F(Output, ResumedRunWritesToItsDCommandOutputAgain) {
     clear_pak_table();
     pak_table[2].name = "Page";

@@ -47,16 +47,15 @@ grep -q "Loading Previous Program..." "$S/screen" || fail "screen: $(cat "$S/scr
 if find "$S/office" -name '*.S$$' | drained grep -q .; then fail "swap file left behind"; fi
 
 # A queue of three reports, the second missing: the others are visited, the
-# missing one reported, and no done mark is left in the file.
+# missing one reported, and the three leave the queue.
 rm -f "$S/log" "$S/screen"
 printf 'ONE.XYZ\r\nTWO.XYZ\r\nTHREE.XYZ\r\n' >"$S/office/DATA/PRINT.XYQ"
-cp "$S/office/DATA/PRINT.XYQ" "$S/queue.before"
 printf '0\tC:\\BIN\\rptprint.exe PRINT.XYQ\tC:\\BIN\\rptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
 "$RPT_BUILD/zunder" --office "$S/office" SMITH >"$S/out" 2>&1 || fail "zunder: $(cat "$S/out")"
 [ "$(sed -n 2p "$S/log")" = 'rptentry.exe|SMITH.XYZ|slot2=C:\BIN\rptentry.exe SMITH.XYZ|cwd=C:\' ] \
   || fail "after the queue: $(cat "$S/log")"
 grep -q "Queued reports not printed: TWO.XYZ" "$S/screen" || fail "screen: $(cat "$S/screen")"
-cmp -s "$S/queue.before" "$S/office/DATA/PRINT.XYQ" || fail "queue file changed: $(od -c "$S/office/DATA/PRINT.XYQ")"
+[ ! -s "$S/office/DATA/PRINT.XYQ" ] || fail "queue file: $(od -c "$S/office/DATA/PRINT.XYQ")"
 # A queued report whose header asks for endless copies of nine (with debug and
 # trace): the queue run ends, prints it once and says so.
 endless='F~A9~0101NN1F01TN0000FFFF~1~130~F000100~TT~01@@@@@@@@@@@@@@@@@@@@@@@@@@~4'

@@ -100,7 +100,9 @@ grep -qx "SMITH.XYZ" <(tr -d '\r' <"$D/PRINT.XYQ") || fail "queue: not in the qu
 [ "$(dd if="$D/SMITH.XYZ" bs=1 skip=33 count=1 2>/dev/null | tr -d '\0')" = Q ] || fail "queue: no Q stateline in the header"
 make_bin selector=selector rptentry=probe rptprint=rptprint
 printf '0\trptprint.exe PRINT.XYQ\trptentry.exe SMITH.XYZ\n0\t\t-\n' >"$S/plan"
-PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run_ok queue_run '"smith" Enter' "" ""
+# (A key is left over: a script with no keys left is a terminal that has gone,
+# which stops a print job.)
+PROBE_LOG=$S/probe.log PROBE_PLAN=$S/plan run_ok queue_run '"smith" Enter' "" "Esc"
 [ "$(feeds "$OUT")" = 6 ] || fail "queue_run: $(feeds "$OUT") form feeds, not the six pages"
 [ "$(count "$OUT" "$ADDR")" = "$one_addr" ] || fail "queue_run: not the report"
 echo ok

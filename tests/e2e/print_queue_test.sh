@@ -2,7 +2,9 @@
 # The office's print queue run by a user: two reports and one whose kept print
 # state is damaged stand in PRINT.XYQ; the file selector offers printing the
 # queue, the print program prints the two, warns about the third and passes
-# it over, clears every done mark and comes back to the file selector.
+# it over, takes the reports it dealt with out of the queue and comes back to
+# the file selector, which then offers no queue to print: a second F9 prints
+# nothing.
 set -uo pipefail
 # S, fail, fresh_office, make_bin, run and screen.
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
@@ -44,8 +46,17 @@ cmp <(head -c "$half" "$OUT") <(tail -c "$half" "$OUT") || fail "queue: the two 
 [ "$(feeds "$OUT")" -ge 4 ] || fail "queue: $(feeds "$OUT") form feeds"
 grep -aqF "Queued report BROWN.XYZ not printed: ck_stateline() bad ver" "$S/queue.dump" ||
   fail "queue: no warning about BROWN.XYZ: $(cat "$S/queue.dump")"
-# Back in the selector after the run, the marks cleared.
+# Back in the selector after the run, the queue empty: no queue key.
 last=$(grep -c '^=== screen$' "$S/queue.dump")
 screen "$S/queue.dump" "$last" | drained grep -qF "2-4 REPORT FILE SELECTOR" || fail "queue: not back in the selector"
-cmp "$D/PRINT.XYQ" "$S/queue.before" || fail "queue: the done marks are not cleared: $(od -c "$D/PRINT.XYQ" | head)"
+screen "$S/queue.dump" "$last" | drained grep -qF "F9=Print queue" && fail "queue: the queue key is offered after the run"
+[ ! -s "$D/PRINT.XYQ" ] || fail "queue: names are left in the queue: $(od -c "$D/PRINT.XYQ" | head)"
+# A second F9 prints nothing new.
+run again "dump F9 dump F3"
+grep -qF "F9=Print queue" "$S/again.dump" && fail "again: the queue key is offered"
+[ "$(stat -c %s "$OUT")" = "$size" ] || fail "again: printed again ($size bytes became $(stat -c %s "$OUT"))"
+# A line a run cut short left marked done leaves the queue with the next run.
+printf '\323MITH.XYZ\r\nJONES.XYZ\r\n' >"$D/PRINT.XYQ"
+run later "dump F9 dump F3"
+[ "$(tr -d '\r' <"$D/PRINT.XYQ")" = "" ] || fail "later: $(od -c "$D/PRINT.XYQ" | head)"
 echo ok
