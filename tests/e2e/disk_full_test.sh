@@ -55,7 +55,7 @@ cmp -s "$S/before" "$D/SMITH.XYZ" || fail "full: the report was changed on leavi
 
 # Space again: F3 saves after all.
 rm -f "$D/filler"
-run freed '"SMITH" Enter' 'A "FREED-3" F3 y' 'F3'
+run freed '"SMITH" Enter' 'A Ctrl-Y "FREED-3" F3 y' 'F3'
 grep -q FREED-3 "$D/SMITH.XYZ" || fail "freed: not saved"
 cp "$D/SMITH.XYZ" "$S/before"
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# What typing leaves in a report, under zunder on a fresh copy of the shipped
+# office: a long comment holds no more than its rows show.
+set -uo pipefail
+. "$RPT_SOURCE/tests/e2e/entry_runs.sh"
+fresh_office
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
+D=$S/office/DATA
+
+# The value of the report that begins with TEXT.
+stored() { tail -c +130 "$D/SMITH.XYZ" | tr '\0' '\n' | grep -F -- "$1"; }
+
+# The site comments AE-3-1: the word wrap leaves cells empty, so the typed
+# text runs out of cells before its length; the keys past the last cell are
+# refused and the report holds what the rows show.
+comment="A 5 foot utility easement runs along the rear (east) lot line for overhead power and telephone lines; it is typical and has no adverse effect on value. No encroachments were observed and none are shown on the plat map. There are no special assessments or local improvement district liens according to the county."
+run comment '"SMITH" Enter' "Shift-F1 A E PgDn PgDn N Ctrl-Y \"$comment\" dump Enter F3 Y" 'F3'
+row "$S/comment.dump" 1 0 | drained grep -q '^AE-3-1 ' || fail "comment: the keys did not reach AE-3-1"
+held=$(stored "A 5 foot utility")
+[ -n "$held" ] || fail "comment: nothing stored"
+case "$comment" in "$held"*) ;; *) fail "comment: stored \"$held\" is not what was typed" ;; esac
+# The rows' text, joined as the word wrap split it (a hyphen where a word was broken).
+shown=$(screen "$S/comment.dump" 1 | sed -n '7,13p' | sed 's/│/|/g' | cut -c16-78 | sed 's/^[-+ ]//; s/_*  *$//; s/ *$//' |
+  awk '{ if (NR > 1 && prev ~ /-$/) { sub(/-$/, "", out) } else if (NR > 1) { out = out " " } out = out $0; prev = $0 } END { print out }')
+[ "$shown" = "$(echo "$held" | sed 's/ *$//')" ] || fail "comment: the rows show \"$shown\", the report holds \"$held\""
+echo "typed text: as expected"
