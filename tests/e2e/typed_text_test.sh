@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What typing leaves in a report, under zunder on a fresh copy of the shipped
-# office: a long comment holds no more than its rows show.
+# office: a long comment holds no more than its rows show; keys typed ahead
+# of a question that would overwrite a field do not answer it.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
@@ -23,4 +24,16 @@ case "$comment" in "$held"*) ;; *) fail "comment: stored \"$held\" is not what w
 shown=$(screen "$S/comment.dump" 1 | sed -n '7,13p' | sed 's/│/|/g' | cut -c16-78 | sed 's/^[-+ ]//; s/_*  *$//; s/ *$//' |
   awk '{ if (NR > 1 && prev ~ /-$/) { sub(/-$/, "", out) } else if (NR > 1) { out = out " " } out = out $0; prev = $0 } END { print out }')
 [ "$shown" = "$(echo "$held" | sed 's/ *$//')" ] || fail "comment: the rows show \"$shown\", the report holds \"$held\""
+# The carry window: BL-1-3 "Client Name:" carries into AA-1-23 "Lender/client:",
+# which holds other text, so leaving it asks "(Y/N)?". The next field's
+# address typed at once holds a "y" (in "Way"): it is dropped when the window
+# opens, and the N pressed while it is shown answers.
+fresh_office
+client="First National Bank of the Valley, Loan Servicing Department 7"
+run carry '"SMITH" Enter' "Enter*19 \"$client\" Enter Shift-F1 B L Enter*2 \"Ridge Holdings\" Enter \"880 Commerce Way\" wait dump N dump F3 Y" 'F3'
+screen "$S/carry.dump" 1 | drained grep -qF "Carry forward destination field contains:" || fail "carry: no window"
+screen "$S/carry.dump" 1 | drained grep -qF "(Y/N)? _" || fail "carry: no question"
+expect 22 "$client" "carry: AA-1-23"
+row "$S/carry.dump" 2 0 | drained grep -q '^BL-1-4 ' || fail "carry: not back in the address after the answer"
+[ -z "$(stored "880 Commerce")" ] || fail "carry: the keys typed ahead reached the report"
 echo "typed text: as expected"
