@@ -29,6 +29,7 @@ memory_state mem;
 // A program waiting for a key when the keyboard input ends (end of a key
 // script, terminal closed or hung up) ends through its exit routine.
 void end_of_input() { exit_with_message(1, "Keyboard input ended."); }
+void ignore_end_of_input() {}
 
 void* raw_allocate(size_t n) { return mem.allocate ? mem.allocate(n) : std::malloc(n); }
 
@@ -67,6 +68,14 @@ void set_exit_routine(exit_routine_fn f) {
 }
 
 void exit_with_message(int code, const char* text) {
+    // The exit is decided: keys that end while its message waits for Enter
+    // end the wait, never start another exit with another code. (A routine
+    // that throws, in tests, gives the handler back.)
+    struct handler_swap {
+        keys::end_handler kept = keys::end_of_input_handler();
+        handler_swap() { keys::set_end_of_input_handler(ignore_end_of_input); }
+        ~handler_swap() { keys::set_end_of_input_handler(kept); }
+    } swap;
     mem.routine(code, text);
     // An exit routine that returns (a misbehaving one) still ends the program.
     std::exit(code);
