@@ -317,6 +317,9 @@ int start_up(int argc, char** argv) {
         entry.resume_pending = true;
     }
     reset_buf_pool();
+    // The sketch program ran in its own directory: back in the office's, the
+    // directory the exchange file was named in and the later programs start in.
+    if (is_word(mode, "KITE")) go_home();
     if ((is_word(mode, "DRAW") || is_word(mode, "KITE")) && menu_steps.bring_in_dimensions)
         menu_steps.bring_in_dimensions(mode);
     return started_in_menu ? 0 : start;
