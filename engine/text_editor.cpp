@@ -292,8 +292,9 @@ bool documents_result(int result, bool scraps, bool& handled) {
 
 // Printable keys (rules 4.1 to 4.5); true when the loop ends.
 bool printable_key(key_code key, int prompt) {
-    char c = static_cast<char>(key);
-    if (setting(upper_case_offset) && !prompt && !ed.ruler_line) c = static_cast<char>(to_upper(c));
+    // Typed text is kept as typed; the upper-case option is for the texts
+    // that are carried and copied.
+    const char c = static_cast<char>(key);
     const bool blank_first = c == ' ' && tf.caret.index == 0;
     ed.blank_typed_first = 0;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What typing leaves in a report, under zunder on a fresh copy of the shipped
 # office: a long comment holds no more than its rows show; keys typed ahead
-# of a question that would overwrite a field do not answer it.
+# of a question that would overwrite a field do not answer it; with the
+# upper-case option typed text is stored as typed, carried text in capitals.
 set -uo pipefail
 . "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
@@ -36,4 +37,14 @@ screen "$S/carry.dump" 1 | drained grep -qF "(Y/N)? _" || fail "carry: no questi
 expect 22 "$client" "carry: AA-1-23"
 row "$S/carry.dump" 2 0 | drained grep -q '^BL-1-4 ' || fail "carry: not back in the address after the answer"
 [ -z "$(stored "880 Commerce")" ] || fail "carry: the keys typed ahead reached the report"
+# The upper-case option: AA-1-2 "Property address:" typed in small letters
+# is stored so; BL-1-3 carried into AA-1-23 (empty, so no question) comes in
+# capitals.
+fresh_office
+sed -i 's/^upper_case = .*/upper_case = 1/' "$S/office/zunder.cfg"
+grep -qx "upper_case = 1" "$S/office/zunder.cfg" || fail "upper: the setting is not in the office's settings"
+run upper '"SMITH" Enter' 'Enter "main street" Enter dump Shift-F1 B L Enter*2 "ridge holdings" Enter F3 Y' 'F3'
+expect 1 "main street" "upper: AA-1-2"
+row "$S/upper.dump" 1 3 | drained grep -qF "Property address:main street" || fail "upper: shown as $(row "$S/upper.dump" 1 3)"
+expect 22 "RIDGE HOLDINGS" "upper: AA-1-23 carried"
 echo "typed text: as expected"

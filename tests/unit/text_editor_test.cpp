@@ -170,12 +170,14 @@ TEST_F(Editor, DateInsert) {
     EXPECT_EQ(screen_text(3, 5, 10), "a 7/ 4/92b");
 }
 
+// The upper-case option leaves typed text as typed, in fields, prompts and
+// dialog answers alike.
 TEST_F(Editor, UpperCaseOption) {
     settings[upper_case_offset] = 1;
     one_row(10, "");
     type("ab1");
     keys_in({key::enter});
-    EXPECT_EQ(std::string(edit_text(0, 0)), "AB1");
+    EXPECT_EQ(std::string(edit_text(0, 0)), "ab1");
     one_row(10, "");
     type("ab");
     keys_in({key::enter});
