@@ -81,13 +81,20 @@ void exit_with_message(int code, const char* text) {
     std::exit(code);
 }
 
-void default_exit_routine(int code, const char* text) {
+void show_exit_message(int code, const char* text) {
+    if (!text || !*text) return;
     put_text(23, 0, text, 9);
-    if (code != 0) {
-        put_text(24, 0, "Hit RETURN when ready", 9);
-        while (get_key() != key::enter) {
-        }
+    if (code == 0) return;
+    // An older message on the status row would read as part of this one.
+    set_text_position(24, 0);
+    put_char_run(80, ' ', 11);
+    put_text(24, 0, "Hit RETURN when ready", 9);
+    while (get_key() != key::enter) {
     }
+}
+
+void default_exit_routine(int code, const char* text) {
+    show_exit_message(code, text);
     video::refresh();
     free_work_buffers();
     std::exit(code);

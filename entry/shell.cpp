@@ -464,14 +464,7 @@ void leave_program(int key_in) {
 void delete_swap_files() { remove_swap_files(); }
 
 void exit_program(int code, const char* text) {
-    if (text && *text) {
-        put_text(23, 0, text, 9);
-        if (code) {
-            put_text(24, 0, "Hit RETURN when ready", 9);
-            while (get_key() != key::enter) {
-            }
-        }
-    }
+    show_exit_message(code, text);
     video::refresh();
     session::dump_screen();
     delete_swap_files();
