@@ -299,8 +299,9 @@ bool printable_key(key_code key, int prompt) {
     ed.blank_typed_first = 0;
 
     // A key past what the field shows goes into an empty addendum section
-    // when the setting says so; else it is refused.
-    const bool past_end = hides_more(typed_text(c));
+    // when the setting says so; else it is refused. A blank typed first is
+    // taken even in a full field: with Enter after it, it empties the field.
+    const bool past_end = !blank_first && hides_more(typed_text(c));
     const bool at_text_end = at_end_mark() || (past_end && tf.caret.index >= buffer_len());
     if (at_text_end && setting(type_past_end_offset) && !ed.line_mode && !prompt) {
         const int section = empty_field_section();

@@ -68,6 +68,7 @@ TEST_F(Editor, KeyTable) {
         {"PgUp leaves", "abc", 1, 1, K{key::pgup}, "abc", 1, key::pgup},
         {"typing past a full field is refused", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::enter}, "abcde", 5, key::enter, 5},
         {"inserting into a full field is refused", "abcde", 2, 1, K{'X', key::enter}, "abcde", 2, key::enter, 5},
+        {"a blank inserted first into a full field, then Enter, empties", "abcde", 0, 1, K{' ', key::enter}, "", 0, key::enter, 5},
         {"overtyping in a full field", "abcde", 2, 0, K{'X', key::enter}, "abXde", 3, key::enter, 5},
         {"Left after typing past the end", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::left, key::left, key::enter}, "abcde", 3, key::enter, 5},
     };
