@@ -76,7 +76,9 @@ struct Calc : text_tests::TextField {
         TextField::TearDown();
     }
 
+    // Keys that answer a question: pressed once it is shown.
     void answer(const std::string& s) {
+        keys_seen.words.push_back(keys::word_wait);
         for (char c : s) keys_seen.words.push_back(static_cast<uint8_t>(c));
     }
     void answer_key(key_code k) { keys_seen.words.push_back(k); }

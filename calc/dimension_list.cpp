@@ -636,6 +636,7 @@ void carry_forward_dimensions() {
     put_text(11, 22, question, 9);
     if (over) put_text(13, 22, "Too Many Dimensions for Comments.", 9);
     set_cursor(11, 22 + static_cast<int>(std::strlen(question)) - 1);
+    drop_typed_ahead();
     beep();
     const key_code k = get_key();
     restore_window(area);

@@ -319,6 +319,18 @@ TEST_F(DimensionCopy, DetailLinesAndTheFifteenLineLimit) {
     EXPECT_EQ(seen(0, 13, 22, 33), "Too Many Dimensions for Comments.");
 }
 
+// A Y typed before the question opened is dropped: only the key pressed while
+// it is shown answers, and the comments keep what they held.
+TEST_F(DimensionCopy, AKeyTypedAheadDoesNotAnswer) {
+    put(ah2, 3, "Own comment.");
+    keys_seen.screens.clear();
+    answer_key('y');
+    answer("n");
+    run_page_hooks();
+    EXPECT_EQ(val(ah2, 3), "Own comment.");
+    EXPECT_TRUE(keys_seen.words.empty());
+}
+
 TEST_F(DimensionCopy, NothingToCopyOrPageBeingEdited) {
     page_state.page_active = true;
     run_page_hooks();

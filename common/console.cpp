@@ -76,6 +76,13 @@ void put_text_max(int row, int col, const char* text, int colour, int n) {
     }
 }
 
+std::string fit_width(std::string_view text, size_t width) {
+    if (text.size() <= width) return std::string(text);
+    if (width <= 3) return std::string(text.substr(0, width));
+    const size_t head = (width - 3) / 3, tail = width - 3 - head;
+    return std::string(text.substr(0, head)) + "..." + std::string(text.substr(text.size() - tail));
+}
+
 void put_text_centred(int row, const char* text, int colour) {
     if (!text) return;
     put_text(row, (80 - static_cast<int>(std::strlen(text))) / 2, text, colour);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 struct rect_tlbr {   // {top, left, bottom, right}
     int top, left, bottom, right;
@@ -28,6 +30,10 @@ extern const uint8_t default_mono_table[16];
 void put_text(int row, int col, const char* text, int colour);
 void put_text_max(int row, int col, const char* text, int colour, int n);
 void put_text_centred(int row, const char* text, int colour);
+// A text for `width` cells of a row: as it is when it fits, else its start
+// and its end joined by "..." (a message naming a long host path keeps the
+// path's last folders and what follows them).
+std::string fit_width(std::string_view text, size_t width);
 void put_char_at(int row, int col, char ch, int colour);
 void screen_printf(int row, int col, int colour, const char* format, ...) __attribute__((format(printf, 4, 5)));
 void put_char(char ch, int colour);

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "common/console.h"
 #include "common/keyboard.h"
+#include "common/loader_block.h"
+#include "platform/dos.h"
 #include "platform/video.h"
 
 namespace {
@@ -38,6 +41,17 @@ file_ptr open_dos_name(const char* name) {
     return found;
 }
 
+// A bare file name is one of the office's own files, in its home directory
+// whatever directory is current; a path is opened as it stands.
+file_ptr open_help_file(const char* name) {
+    if (!std::strchr(name, '/')) {
+        dos::resolved r;
+        if (dos::resolve(home_file(name), r) == 0 && !r.host.empty())
+            if (file_ptr f = open_dos_name(r.host.c_str())) return f;
+    }
+    return open_dos_name(name);
+}
+
 // Read page n and put it on the screen; false when it cannot be read.
 bool show_page(std::FILE* f, long n) {
     std::array<uint8_t, help_page_size> page;
@@ -63,7 +77,7 @@ void show_help(const char* file, int start_page) {
     const rect_tlbr whole{0, 0, video::rows - 1, video::cols - 1};
     save_window(whole);
     hide_cursor();
-    if (file_ptr f = file ? open_dos_name(file) : nullptr) {
+    if (file_ptr f = file ? open_help_file(file) : nullptr) {
         const long pages = page_count(f.get());
         long n = start_page >= 0 && start_page < pages ? start_page : 0;
         for (;;) {

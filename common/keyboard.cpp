@@ -34,6 +34,12 @@ void set_seconds_clock(seconds_clock_fn f) { kb.clock = f; }
 
 int key_waiting() { return keys::key_waiting() ? 1 : 0; }
 
+int drop_typed_ahead() {
+    const int n = keys::drop_typed_ahead();
+    if (n > 0) beep();
+    return n;
+}
+
 uint16_t read_key_word() {
     video::refresh();
     return keys::read_key_word();

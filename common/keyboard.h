@@ -30,6 +30,10 @@ void clear_pushed_keys();
 int push_key_string(const char* text);
 int pushed_key_top();                // top index, -1 when empty
 int key_waiting();
+// A question whose answer overwrites data takes only a key pressed while it is
+// shown: the keys typed before it opened are dropped, with a beep when there
+// were any. Returns how many were dropped.
+int drop_typed_ahead();
 uint16_t read_key_word();
 // Wait for a key of the NUL-terminated set (keys above 128 compared as
 // (key >> 8) | 0x80); 0 when the keyboard input has ended.

@@ -232,9 +232,24 @@ long loader_heap_budget(long fallback) {
     return env_number("ZUNDER_HEAP", fallback, heap_budget_minimum, heap_budget_maximum);
 }
 
+std::string home_file(const char* name) {
+    char path[80];
+    if (!loader_block.settings || !build_row_path(path, MASPATH, name)) return name;
+    return path;
+}
+
+void go_home() {
+    char home[80];
+    if (!loader_block.settings || !build_row_path(home, MASPATH, "") || home[1] != ':') return;
+    const int drive = (home[0] & ~0x20) - 'A';
+    if (!dos::drive_mapped(drive)) return;
+    dos::set_drive(drive);
+    dos::change_dir(home);
+}
+
 void read_release_version() {
     std::string code = block_text(lb::at(lb::file_type_code), lb::file_type_width);
-    std::string name = code + "_MAP.FMI";
+    std::string name = home_file((code + "_MAP.FMI").c_str());
     int error = 0;
     int h = dos::open(name, dos::open_mode::read, error);
     if (h < 0) return;

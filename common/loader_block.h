@@ -198,6 +198,12 @@ void set_drive(int drive);
 int build_path(char* out, const uint8_t* drive, const uint8_t* dir, const char* name);
 // The same for a path_table row.
 int build_row_path(char* out, int row, const char* name);
+// The DOS name of one of the office's own files (help pages, form map) in the
+// home directory (MASPATH), whatever directory is current; the name as given
+// before the block is checked or when it does not fit.
+std::string home_file(const char* name);
+// Make the home directory the current drive and directory.
+void go_home();
 // DEFPATH for a report name that begins with DEFAULTS (any case), else DATPATH.
 int report_path_row(const char* report_name);
 

@@ -29,6 +29,7 @@ memory_state mem;
 // A program waiting for a key when the keyboard input ends (end of a key
 // script, terminal closed or hung up) ends through its exit routine.
 void end_of_input() { exit_with_message(1, "Keyboard input ended."); }
+void ignore_end_of_input() {}
 
 void* raw_allocate(size_t n) { return mem.allocate ? mem.allocate(n) : std::malloc(n); }
 
@@ -67,18 +68,33 @@ void set_exit_routine(exit_routine_fn f) {
 }
 
 void exit_with_message(int code, const char* text) {
+    // The exit is decided: keys that end while its message waits for Enter
+    // end the wait, never start another exit with another code. (A routine
+    // that throws, in tests, gives the handler back.)
+    struct handler_swap {
+        keys::end_handler kept = keys::end_of_input_handler();
+        handler_swap() { keys::set_end_of_input_handler(ignore_end_of_input); }
+        ~handler_swap() { keys::set_end_of_input_handler(kept); }
+    } swap;
     mem.routine(code, text);
     // An exit routine that returns (a misbehaving one) still ends the program.
     std::exit(code);
 }
 
-void default_exit_routine(int code, const char* text) {
+void show_exit_message(int code, const char* text) {
+    if (!text || !*text) return;
     put_text(23, 0, text, 9);
-    if (code != 0) {
-        put_text(24, 0, "Hit RETURN when ready", 9);
-        while (get_key() != key::enter) {
-        }
+    if (code == 0) return;
+    // An older message on the status row would read as part of this one.
+    set_text_position(24, 0);
+    put_char_run(80, ' ', 11);
+    put_text(24, 0, "Hit RETURN when ready", 9);
+    while (get_key() != key::enter) {
     }
+}
+
+void default_exit_routine(int code, const char* text) {
+    show_exit_message(code, text);
     video::refresh();
     free_work_buffers();
     std::exit(code);

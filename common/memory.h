@@ -16,6 +16,10 @@ void set_exit_routine(exit_routine_fn f);
 // The default exit routine: message on row 23, "Hit RETURN when ready" on row 24
 // and a wait for Enter when the code is not 0, then free_work_buffers and exit.
 void default_exit_routine(int code, const char* text);
+// The message part of an exit: the text on row 23 and, when the code is not 0,
+// "Hit RETURN when ready" alone on row 24 and a wait for Enter. Nothing when
+// there is no text.
+void show_exit_message(int code, const char* text);
 
 // Sizes of the work buffers.
 constexpr size_t value_buffer_size = 1000;

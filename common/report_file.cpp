@@ -144,10 +144,15 @@ bool replace_file(const std::string& temp, const std::string& path, const std::s
 }
 
 bool disk_full_prompt(const std::string& folder, uint64_t free_bytes, uint32_t needed) {
-    char room[160];
-    std::snprintf(room, sizeof room, "%s (%llu bytes free, %lu needed)", failure_reason(ENOSPC, folder).c_str(),
-                  static_cast<unsigned long long>(free_bytes), static_cast<unsigned long>(needed));
-    put_text(23, 4, room, 9);
+    char figures[80];
+    std::snprintf(figures, sizeof figures, " (%llu bytes free, %lu needed)", static_cast<unsigned long long>(free_bytes),
+                  static_cast<unsigned long>(needed));
+    // Inside the frame's bottom row, which is cleared after the answer: the
+    // figures only when the reason with its folder leaves room for them.
+    constexpr size_t room_width = 74;
+    std::string room = failure_reason(ENOSPC, folder);
+    if (room.size() + std::strlen(figures) <= room_width) room += figures;
+    put_text(23, 4, fit_width(room, room_width).c_str(), 9);
     put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
     set_cursor(24, 27);
     beep();

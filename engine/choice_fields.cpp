@@ -1,5 +1,6 @@
 #include "engine/choice_fields.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/console.h"
@@ -60,15 +61,20 @@ void draw_positions(field_item* list, int field, int n) {
     for (int k = 1; k <= n; ++k) draw_position(position(list, field, k));
 }
 
+// A rating head's cells blanked: its positions' row and every cell its
+// "other" text was edited in, which may reach past the last position.
+void blank_rating_head(field_item* list, int field, int n) {
+    const field_item& head = list[field];
+    const int end = std::max<int>(position(list, field, n).value_col, head.value_col + head.length - 1);
+    for (int c = head.value_col; c <= end && c < 80; ++c) put_char_at(head.value_row, c, ' ', 11);
+}
+
 // Every position emptied; a rating head's cells (its "other" text) blanked
 // first. numbers: show the position numbers in colour 6 instead of "_".
 void clear_group(field_item* list, int field, int n, bool numbers) {
     const int count = n > 0 ? n : 1;
     field_item& head = list[field];
-    if (head.kind() == kind_rating) {
-        const field_item& last = position(list, field, count);
-        for (int c = head.value_col; c <= last.value_col && c < 80; ++c) put_char_at(head.value_row, c, ' ', 11);
-    }
+    if (head.kind() == kind_rating) blank_rating_head(list, field, count);
     for (int k = 1; k <= count; ++k) {
         field_item& f = position(list, field, k);
         if (f.value) f.value[0] = 0;
@@ -208,8 +214,7 @@ int edit_choice_field(field_item* list, text_layout_row*, int field, int key, in
             push_key(static_cast<key_code>(key));
         edit_other_text(head);
         if (!head.value || !head.value[0]) {
-            const field_item& last = position(list, field, n);
-            for (int c = head.value_col; c <= last.value_col && c < 80; ++c) put_char_at(head.value_row, c, ' ', 11);
+            blank_rating_head(list, field, n);
             draw_positions(list, field, n);
         }
         return field;

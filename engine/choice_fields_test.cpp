@@ -124,6 +124,32 @@ TEST_F(Choices, RatingOtherText) {
     EXPECT_EQ(screen_text(5, 21, 8), "        ");
 }
 
+// A rating head whose "other" text is wider than its row of boxes (here 30
+// cells from column 20, the last box at column 40): emptying the text, or
+// clearing the group, blanks every cell the text was edited in.
+TEST_F(Choices, AClearedWideRatingHeadLeavesNoUnderscores) {
+    struct clear_case { const char* name; std::vector<key_code> keys; key_code key; };
+    const clear_case cases[] = {
+        {"the text deleted", {key::end, key::backspace, key::backspace, key::backspace, key::backspace, key::backspace,
+                               key::backspace, key::backspace, key::backspace, key::enter}, key::right},
+        {"the group cleared", {}, ' '},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        list.erase(list.begin() + 6);   // three boxes: the text runs past the last one
+        key(3, '#', 3);
+        type("verage");
+        keys_in({key::enter});
+        key(3, 'A', 3);
+        get_key();
+        keyq.words.assign(c.keys.begin(), c.keys.end());
+        key(3, c.key, 3);
+        EXPECT_EQ(std::string(values[3].data()), "");
+        EXPECT_EQ(screen_text(5, 41, 9), std::string(9, ' ')) << video::dump_text();
+    }
+}
+
 TEST_F(Choices, ApostropheThenALetterStartsTheOtherText) {
     type("Poor");
     keys_in({key::enter});

@@ -47,7 +47,7 @@ bool retry_prompt(const std::string& file, const std::string& why) {
     std::snprintf(text, sizeof text, write_error_prompt, file.c_str());
     set_text_position(24, 0);
     put_char_run(76, ' ', 11);
-    put_text(24, 1, why.substr(0, 75).c_str(), 9);
+    put_text(24, 1, fit_width(why, 75).c_str(), 9);
     put_prompt(23, 4, text, 9);
     const int k = wait_key_in("AR\r", 1);
     set_text_position(23, 2);
@@ -123,8 +123,8 @@ void tell_before_first_page(const std::string& first, const std::string& second)
         set_text_position(row, 0);
         put_char_run(80, ' ', 11);
     }
-    put_text(22, 0, first.substr(0, 80).c_str(), 9);
-    put_text(23, 0, second.substr(0, 80).c_str(), 9);
+    put_text(22, 0, fit_width(first, 80).c_str(), 9);
+    put_text(23, 0, fit_width(second, 80).c_str(), 9);
     put_text(24, 0, "Hit RETURN when ready", 9);
     wait_key_in("\r", 0);
     for (int row = 22; row <= 24; ++row) {

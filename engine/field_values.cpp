@@ -205,6 +205,7 @@ int confirm_carry_forward(const char* new_value, const char* destination_text, i
     const int answer_col = l + (w - 8 + 1) / 2;
     put_text(t + 11, answer_col, "(Y/N)? _", 9);
     set_cursor(t + 11, answer_col + 7);
+    drop_typed_ahead();
     beep();
     int k = 0;
     for (;;) {

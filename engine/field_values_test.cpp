@@ -145,7 +145,7 @@ struct peek_source : keys::queue_source {
 
 TEST_F(FieldValues, TheCarryForwardWindow) {
     peek_source peek;
-    peek.words.push_back('N');
+    peek.words = {keys::word_wait, 'N'};
     keys::set_source(&peek);
     EXPECT_EQ(confirm_carry_forward("Main St", "Elm Rd", 30, "AB-1-1", "*** Subject ***", "Address:"), 0);
     // W = 4 + 41 ("Carry forward destination field contains:"), top 5, left (80 - 45) / 2 = 17.
@@ -161,7 +161,7 @@ TEST_F(FieldValues, TheCarryForwardWindow) {
 
     // Texts longer than the screen are cut: the window keeps inside the 80 columns.
     peek_source wide;
-    wide.words = {'x', 'Y'};
+    wide.words = {keys::word_wait, 'x', 'Y'};
     keys::set_source(&wide);
     const std::string long_text(90, 'x');
     bell.bells = 0;
@@ -173,6 +173,25 @@ TEST_F(FieldValues, TheCarryForwardWindow) {
     EXPECT_EQ(wide.rows[5][0], corner);
     EXPECT_EQ(wide.rows[18][0], peek.rows[18][l]);
     EXPECT_EQ(wide.rows[5][78], peek.rows[5][l + 44]);
+    keys::set_source(&keyq);
+
+    // Keys typed before the window opened do not answer it: they are dropped
+    // with a beep, and the key pressed while it is shown answers.
+    struct ahead_case { std::vector<uint16_t> words; int result, bells; };
+    const ahead_case cases[] = {
+        {{'y', 'a', 'y', keys::word_wait, 'N'}, 0, 2},
+        {{'n', keys::word_wait, 'Y'}, 1, 2},
+        {{keys::word_wait, 'Y'}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        peek_source typed;
+        typed.words.assign(c.words.begin(), c.words.end());
+        keys::set_source(&typed);
+        bell.bells = 0;
+        EXPECT_EQ(confirm_carry_forward("880 Commerce Way", "62 characters", 62, "AA-1-23", "", ""), c.result);
+        EXPECT_EQ(bell.bells, c.bells);
+        EXPECT_TRUE(typed.words.empty());
+    }
     keys::set_source(&keyq);
 }
 

@@ -160,6 +160,48 @@ void take_from_field() {
     }
 }
 
+using text_copy = std::array<char, text_buffer_size>;
+
+// A change to a field that would leave more of its text past the last cell
+// (or its length) than before is refused with a beep, once the display is
+// finished: the field never holds more than its page shows. A text that came
+// in longer than that keeps its hidden end, and deleting brings it into view.
+// A one-row prompt keeps typing past its end: its caller keeps what it shows.
+bool editing_prompt = false;
+// Set for one call of the key loop; a loop run from inside another (a browser
+// opened from a field) gives the outer one its own back.
+struct prompt_scope {
+    bool outer = editing_prompt;
+    explicit prompt_scope(int prompt) { editing_prompt = prompt != 0; }
+    ~prompt_scope() { editing_prompt = outer; }
+};
+bool hides_more(const text_copy& changed) {
+    if (editing_prompt || ed.line_mode || tf.pair_count == 0 || tf.field_length <= 0) return false;
+    const int after = text_overflow(changed.data());
+    return after > 0 && after > text_overflow(tf.text_buffer.data());
+}
+// A refused key beeps once the screen shows the text it holds.
+void refuse() {
+    finish();
+    beep();
+    place_text_cursor();
+}
+bool refused(const text_copy& changed) {
+    if (!hides_more(changed)) return false;
+    refuse();
+    return true;
+}
+
+// The text as typing c at the caret would make it.
+text_copy typed_text(char c) {
+    text_copy t = tf.text_buffer;
+    if (tf.caret.index >= 0 && tf.caret.index < text_limit) {
+        if (insert_mode()) insert_char(c, t.data(), tf.caret.index);
+        else overwrite_char(c, t.data(), tf.caret.index);
+    }
+    return t;
+}
+
 // Typing one printable character as the mode says (rule 4.4).
 void type_normally(char c) {
     tf.display_complete = 0;
@@ -250,12 +292,18 @@ bool documents_result(int result, bool scraps, bool& handled) {
 
 // Printable keys (rules 4.1 to 4.5); true when the loop ends.
 bool printable_key(key_code key, int prompt) {
-    char c = static_cast<char>(key);
-    if (setting(upper_case_offset) && !prompt && !ed.ruler_line) c = static_cast<char>(to_upper(c));
+    // Typed text is kept as typed; the upper-case option is for the texts
+    // that are carried and copied.
+    const char c = static_cast<char>(key);
     const bool blank_first = c == ' ' && tf.caret.index == 0;
     ed.blank_typed_first = 0;
 
-    if (at_end_mark() && setting(type_past_end_offset) && !ed.line_mode && !prompt) {
+    // A key past what the field shows goes into an empty addendum section
+    // when the setting says so; else it is refused. A blank typed first is
+    // taken even in a full field: with Enter after it, it empties the field.
+    const bool past_end = !blank_first && hides_more(typed_text(c));
+    const bool at_text_end = at_end_mark() || (past_end && tf.caret.index >= buffer_len());
+    if (at_text_end && setting(type_past_end_offset) && !ed.line_mode && !prompt) {
         const int section = empty_field_section();
         if (section >= 0) {
             const int ok = insert_mode() ? insert_char(c, tf.text_buffer.data(), tf.caret.index)
@@ -264,6 +312,10 @@ bool printable_key(key_code key, int prompt) {
             editor_hooks.open_addendum_section(tf.text_buffer.data(), section, 0, -1);
             return false;
         }
+    }
+    if (past_end) {
+        refuse();
+        return false;
     }
     if (ed.line_mode && ed.ruler_line) {
         const char u = static_cast<char>(to_upper(c));
@@ -466,6 +518,7 @@ void word_left() {
 // ---- the key loop
 
 char* edit_text(int start, int prompt) {
+    const prompt_scope scope(prompt);
     show_mode_start();
     place_text_cursor();
     const int target = std::min(start, buffer_len());
@@ -480,6 +533,8 @@ char* edit_text(int start, int prompt) {
             show_column_status();
             if (ed.ruler_line) editor_hooks.show_ruler_in_force();
         }
+        // A display that a burst of keys cut short is completed once no key is waiting.
+        if (tf.display_interrupted && !key_waiting()) redisplay_text(0);
         key_code key = get_key();
 
         const bool sequence = editor_hooks.documents_sequence_active();
@@ -584,6 +639,11 @@ char* edit_text(int start, int prompt) {
                 }
                 break;
             }
+            {
+                text_copy t = tf.text_buffer;
+                delete_char(t.data(), tf.caret.index);
+                if (refused(t)) break;
+            }
             delete_char(tf.text_buffer.data(), tf.caret.index);
             tf.display_complete = 0;
             redisplay_text(0);
@@ -610,6 +670,9 @@ char* edit_text(int start, int prompt) {
                     step_back();
                     redisplay_text(1);
                 } else {
+                    text_copy t = tf.text_buffer;
+                    backspace_char(t.data(), tf.caret.index);
+                    if (refused(t)) break;
                     const bool shown = !at_end_mark() || tf.caret.index <= tf.shown_end;
                     backspace_char(tf.text_buffer.data(), tf.caret.index);
                     step_back();
@@ -622,8 +685,13 @@ char* edit_text(int start, int prompt) {
         case k::ctrl_t:
             end_alignment();
             if (ed.ruler_line) break;
-            if (at(tf.caret.index) != ' ') delete_word(tf.text_buffer.data(), tf.caret.index);
-            delete_leading_spaces(tf.text_buffer.data(), tf.caret.index);
+            {
+                text_copy t = tf.text_buffer;
+                if (at(tf.caret.index) != ' ') delete_word(t.data(), tf.caret.index);
+                delete_leading_spaces(t.data(), tf.caret.index);
+                if (refused(t)) break;
+                tf.text_buffer = t;
+            }
             tf.display_complete = 0;
             redisplay_text(0);
             if (ed.line_mode) return leave(key);
@@ -650,6 +718,11 @@ char* edit_text(int start, int prompt) {
         case k::alt_t: {
             end_alignment();
             if (ed.ruler_line) break;
+            if (!ed.line_mode) {
+                text_copy t = tf.text_buffer;
+                insert_date(t.data(), tf.caret.index);
+                if (refused(t)) break;
+            }
             last_date_length = 0;
             const int after = insert_date(tf.text_buffer.data(), tf.caret.index);
             if (ed.line_mode && buffer_len() > tf.field_length && editor_hooks.line_cannot_grow &&
@@ -706,11 +779,13 @@ char* edit_text(int start, int prompt) {
                 finish();
                 return leave(key);
             }
+            finish();
             beep();
             break;
         case k::ctrl_k: case k::alt_i: case key::ctrl_home: case key::ctrl_end: case key::ctrl_pgup:
         case key::ctrl_pgdn:
             if (ed.line_mode) return leave(key);
+            finish();
             beep();
             beep();
             break;
@@ -719,7 +794,7 @@ char* edit_text(int start, int prompt) {
                 finish();
                 return leave(key);
             }
-            beep();
+            refuse();
             break;
         }
     }

@@ -23,7 +23,12 @@ constexpr int screen_edge = last_inner_col;
 
 text_field_state& tf = text_field;
 
-void show_cell(int row, int col, uint8_t ch, int colour) { video::poke(row, col, ch, color_attr(colour)); }
+// A layout worked out without drawing (text_overflow): nothing reaches the screen.
+bool dry_run = false;
+
+void show_cell(int row, int col, uint8_t ch, int colour) {
+    if (!dry_run) video::poke(row, col, ch, color_attr(colour));
+}
 
 bool is_break(char c) { return c == ' ' || c == '-'; }
 
@@ -82,6 +87,7 @@ void note_furthest(int row, int col) {
 }
 
 void move_cursor_to_caret(int full) {
+    if (dry_run) return;
     if (full && tf.in_redisplay) set_text_position(tf.caret.row, tf.caret.col);
     else set_cursor(tf.caret.row, tf.caret.col);
 }
@@ -272,6 +278,7 @@ void reset_text_field() {
     tf.furthest_row = tf.furthest_col = 0;
     tf.right_margin = 0;
     tf.display_complete = 1;
+    tf.display_interrupted = 0;
     tf.in_redisplay = 0;
     tf.saved = {};
     tf.saved_count = 0;
@@ -338,6 +345,7 @@ void SCREEN_CONVERT(const text_layout_row& layout) {
     tf.saved_count = 0;
     tf.in_redisplay = 0;
     tf.display_complete = 1;
+    tf.display_interrupted = 0;
 }
 
 void place_text_cursor() { set_cursor(tf.caret.row, tf.caret.col); }
@@ -504,6 +512,7 @@ void redisplay_text(int full) {
             break;
         }
     }
+    tf.display_interrupted = reached_end ? 0 : 1;
     if (reached_end) clear_tail();
     else tf.display_complete = 0;
     pop_caret();
@@ -513,6 +522,46 @@ void redisplay_text(int full) {
     tf.in_redisplay = 0;
     tf.redisplay_from_row = -1;
     show_cursor();
+}
+
+int text_overflow(const char* text) {
+    if (tf.pair_count == 0 || !text) return 0;
+    const size_t n = strnlen(text, text_buffer_size - 1);
+    const text_field_state kept = tf;
+    dry_run = true;
+    tf.text_buffer.fill(0);
+    std::memcpy(tf.text_buffer.data(), text, n);
+    for (int p = 0; p < tf.pair_count; ++p) {
+        row_segment& s = tf.row_segments[static_cast<size_t>(p)];
+        s.first_overrun = s.overrun_drawn = s.second_shift = 0;
+        s.hyphen_shown = 0;
+    }
+    enter_pair(tf.caret, 0);
+    tf.caret.index = 0;
+    tf.length_stop.pair = -1;
+    tf.shown_end = 0;
+    tf.saved_count = 0;
+    push_caret();
+    tf.in_redisplay = 1;
+    tf.redisplay_from_row = tf.caret.row;
+    // The full layout from the first cell, as a finished display shows it.
+    int shown = static_cast<int>(n);
+    while (tf.caret.index < static_cast<int>(n)) {
+        const int index = tf.caret.index;
+        tf.shown_end = -1;
+        int flag = 1;
+        show_text_char(&flag, 1);
+        if (at_end_mark(tf.caret)) {
+            // The step that reached the end mark tells how far the text shows;
+            // a first row ending the field shows every character up to it.
+            shown = tf.shown_end >= 0 ? std::min(tf.shown_end, shown) : index + 1;
+            break;
+        }
+        ++tf.caret.index;
+    }
+    dry_run = false;
+    tf = kept;
+    return static_cast<int>(n) - shown;
 }
 
 void reset_text_rows() {

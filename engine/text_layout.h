@@ -48,6 +48,7 @@ struct text_field_state {
     int furthest_row, furthest_col;   // furthest cell that has shown a character
     int right_margin;
     int display_complete;
+    int display_interrupted;          // the last redisplay stopped for a waiting key
     int in_redisplay;
     std::array<text_caret, 2> saved;  // saved caret states
     int saved_count;
@@ -73,6 +74,9 @@ void SCREEN_CONVERT(const text_layout_row& layout);
 void INIT_TEXT(const char* text);
 // Shows the text from the caret to its end; full = 0 stops when a key is waiting.
 void redisplay_text(int full);
+// Characters of `text` that a finished display of the current field would
+// not show (past its last cell or its length); draws nothing, changes nothing.
+int text_overflow(const char* text);
 // Shows the field empty and puts the caret's cell on the first cell.
 void reset_text_rows();
 // Shows the character at the caret and applies the row-end rules; 0 when the

@@ -114,14 +114,14 @@ int dialog_title = 0;
 
 void clear_rows() {
     for (int row : {prompt_row, error_row})
-        for (int c = 12; c <= 66; ++c) put_char_at(row, c, ' ', 9);
+        for (int c = 12; c <= 66; ++c) put_char_at(row, c, ' ', 11);
 }
 
 void show_error(int col, const char* text) {
     put_text(error_row, col, text, 10);
     beep();
     get_key();
-    for (int c = col; c <= 66; ++c) put_char_at(error_row, c, ' ', 9);
+    for (int c = col; c <= 66; ++c) put_char_at(error_row, c, ' ', 11);
 }
 
 // One answer: the text after its leading blanks, or cancelled (Esc or empty).

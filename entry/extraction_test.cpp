@@ -235,6 +235,29 @@ TEST_F(Extraction, DialogAnswers) {
     }
 }
 
+// The rows cleared for each prompt and after an error keep the window's
+// colour: no cell of the window's rows 12 and 13 is left in colour 9.
+TEST_F(Extraction, ClearedRowsKeepTheWindowsColour) {
+    struct attr_keys : keys::queue_source {
+        std::vector<std::string> rows;   // rows 12 and 13, columns 12 to 66, at each key read
+        bool read_key_word(uint16_t& word) override {
+            std::string r;
+            for (int row : {12, 13})
+                for (int c = 12; c <= 66; ++c) r += static_cast<char>(video::at(row, c).attr);
+            rows.push_back(r);
+            return queue_source::read_key_word(word);
+        }
+    } seen;
+    ASSERT_NE(color_attr(9), color_attr(11));
+    keys::set_source(&seen);
+    seen.words = {'x', enter, ' ', '2', enter};   // a wrong number, the key after its error, a right one
+    extract_dialog(0);
+    EXPECT_EQ(extract_dialog(3), 2);
+    ASSERT_GE(seen.rows.size(), 3u);
+    for (size_t i = 0; i < seen.rows.size(); ++i)
+        EXPECT_EQ(seen.rows[i].find(static_cast<char>(color_attr(9))), std::string::npos) << "at key read " << i;
+}
+
 TEST_F(Extraction, ReportNamesResolveInDatpathOrAsGiven) {
     write_marked_report("OLD.XYZ");
     std::filesystem::create_directory(path("ELSE"));

@@ -317,6 +317,9 @@ int start_up(int argc, char** argv) {
         entry.resume_pending = true;
     }
     reset_buf_pool();
+    // The sketch program ran in its own directory: back in the office's, the
+    // directory the exchange file was named in and the later programs start in.
+    if (is_word(mode, "KITE")) go_home();
     if ((is_word(mode, "DRAW") || is_word(mode, "KITE")) && menu_steps.bring_in_dimensions)
         menu_steps.bring_in_dimensions(mode);
     return started_in_menu ? 0 : start;
@@ -461,14 +464,7 @@ void leave_program(int key_in) {
 void delete_swap_files() { remove_swap_files(); }
 
 void exit_program(int code, const char* text) {
-    if (text && *text) {
-        put_text(23, 0, text, 9);
-        if (code) {
-            put_text(24, 0, "Hit RETURN when ready", 9);
-            while (get_key() != key::enter) {
-            }
-        }
-    }
+    show_exit_message(code, text);
     video::refresh();
     session::dump_screen();
     delete_swap_files();

@@ -43,6 +43,8 @@ bool next_typed(uint16_t& word) { return !kb.ended && kb.active && kb.active->ne
 
 bool key_waiting() { return !kb.ended && kb.active && kb.active->key_waiting(); }
 
+int drop_typed_ahead() { return input_ended() ? 0 : kb.active->drop_typed_ahead(); }
+
 int wait_key(int timeout_ms) {
     if (input_ended()) return -1;
     const int r = kb.active->wait_key(timeout_ms);

@@ -31,13 +31,26 @@ struct source {
         (void)word;
         return false;
     }
+    // Drop the keys typed ahead (those waiting now); how many were dropped.
+    virtual int drop_typed_ahead() {
+        int n = 0;
+        uint16_t word = 0;
+        while (key_waiting() && read_key_word(word)) ++n;
+        return n;
+    }
 };
+
+// In a queue, the keys after this word are not waiting until the program
+// reads a key: they are typed once it waits, never ahead.
+constexpr uint16_t word_wait = 0xFFFF;
 
 // A queue of key words, for tests. Ends when empty.
 struct queue_source : source {
     std::deque<uint16_t> words;
-    bool key_waiting() override { return !words.empty(); }
+    bool key_waiting() override { return !words.empty() && words.front() != word_wait; }
+    int wait_key(int) override { return words.empty() ? -1 : 1; }
     bool read_key_word(uint16_t& word) override {
+        while (!words.empty() && words.front() == word_wait) words.pop_front();
         if (words.empty()) return false;
         word = words.front();
         words.pop_front();
@@ -74,6 +87,9 @@ bool input_ended();
 bool input_gone();
 // The key the source types next, without typing it (see source::next_typed).
 bool next_typed(uint16_t& word);
+// Drop the keys typed ahead of a question that must be answered by a key
+// pressed while it is shown; how many were dropped.
+int drop_typed_ahead();
 
 // Well-known BIOS words of the keys a terminal or a script produces.
 constexpr uint16_t word_enter = 0x1C0D, word_esc = 0x011B, word_tab = 0x0F09, word_backspace = 0x0E08;

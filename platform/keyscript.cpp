@@ -139,6 +139,8 @@ bool parse_key_script(std::string_view text, std::string_view file_name, std::ve
             script_step step{script_step::key, 0};
             if (same(token, "dump")) {
                 step.kind = script_step::dump;
+            } else if (same(token, "wait")) {
+                step.kind = script_step::wait;
             } else if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) {
                 unsigned v = 0;
                 const auto r = std::from_chars(token.data() + 2, token.data() + token.size(), v, 16);
@@ -180,9 +182,19 @@ bool script_source::read_key_word(uint16_t& word) {
             word = s.word;
             return true;
         }
-        if (on_dump) on_dump();
+        if (s.kind == script_step::dump && on_dump) on_dump();
     }
     return false;
+}
+
+int script_source::drop_typed_ahead() {
+    int n = 0;
+    while (next < steps.size() && steps[next].kind == script_step::key) {
+        ++next;
+        ++n;
+    }
+    if (n) write_position(position_file, next);
+    return n;
 }
 
 void share_script_position(script_source& s, const char* position_file) {

@@ -11,7 +11,7 @@
 namespace keys {
 
 struct script_step {
-    enum kind_t : uint8_t { key, dump } kind;
+    enum kind_t : uint8_t { key, dump, wait } kind;
     uint16_t word;
 };
 
@@ -49,6 +49,8 @@ struct script_source : source {
     }
     int wait_key(int timeout_ms) override;
     bool read_key_word(uint16_t& word) override;
+    // The keys before the next wait or dump step count as typed ahead.
+    int drop_typed_ahead() override;
 };
 
 // Load a script file into a source. On a fault, false with the message.

@@ -66,6 +66,7 @@ struct tty_source : keys::source {
     bool key_waiting() override {
         pump(0);
         settle_escape();
+        refuse_under_notice();
         return !decoder.out.empty();
     }
     int wait_key(int timeout_ms) override;
@@ -82,6 +83,9 @@ struct tty_source : keys::source {
     // Read what the terminal has sent, waiting at most timeout_ms (-1 for ever).
     void pump(int timeout_ms);
     void settle_escape();
+    // While the terminal is too small for the screen only a notice shows:
+    // the keys typed then act on nothing and are refused with a beep.
+    void refuse_under_notice();
 };
 
 struct terminal_state {
@@ -212,12 +216,23 @@ void tty_source::settle_escape() {
     if (waited >= std::chrono::milliseconds(escape_delay_ms())) decoder.delay_passed();
 }
 
+bool screen_too_small() { return term.screen && (LINES < video::rows || COLS < video::cols); }
+
+void tty_source::refuse_under_notice() {
+    if (!screen_too_small()) return;
+    while (!decoder.out.empty()) {
+        decoder.out.pop_front();
+        ::beep();
+    }
+}
+
 int tty_source::wait_key(int timeout_ms) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
         check_resize();
         settle_escape();
+        refuse_under_notice();
         if (!decoder.out.empty()) return 1;
         if (hung_up) at_end = true;
         if (at_end) {

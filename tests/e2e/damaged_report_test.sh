@@ -11,7 +11,7 @@ D=$S/office/DATA
 
 # A saved report with a value in its first screen, and its backup.
 run first '"SMITH" Enter' '"FIRST-1" Enter F2 F3 y' 'F3'
-run second '"SMITH" Enter' '"SECOND-2" Enter F2 F3 y' 'F3'
+run second '"SMITH" Enter' 'Ctrl-Y "SECOND-2" Enter F2 F3 y' 'F3'
 grep -q SECOND-2 "$D/SMITH.XYZ" || fail "second save"
 cp "$D/SMITH.XYZ" "$S/good"
 size=$(stat -c %s "$S/good")

@@ -48,7 +48,7 @@ work_files() { { ls "$data" | grep '~$'; ls "$temp" | grep '^rpt-'; ls "$S/run" 
 
 run first '"SMITH" Enter' '"OLD-1" Enter F2 F3 y' 'F3'
 
-saves='"NEW-2" Enter F2'
+saves='Ctrl-Y "NEW-2" Enter F2'
 for i in $(seq 400); do saves="$saves F2 \"x\" Backspace"; done
 killed=0
 for round in $(seq 20); do

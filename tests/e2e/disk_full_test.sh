@@ -41,6 +41,10 @@ wait_for 10 "Disk Full!: A=Abort/R=Retry"
 wait_for 2 "No space left on device: $D"
 tmx send-keys -t 0 a
 wait_for 10 "Report NOT saved"
+# The reason with its host folder stays inside the frame's bottom row: its
+# corner is the frame's again once the answer cleared the row.
+corner=$(tmx capture-pane -p -t 0 | drained sed -n 24p)
+case "$corner" in *"─┘") ;; *) fail "full: the frame's corner after Abort: \"$corner\"" ;; esac
 tmx capture-pane -p -t 0 | drained grep -q "File No.: .*Z" || fail "full: the page lost its value: $(tmx capture-pane -p -t 0)"
 cmp -s "$S/before" "$D/SMITH.XYZ" || fail "full: the old report was changed"
 ls "$D" | drained grep -q '~$' && fail "full: a work file was left: $(ls "$D")"
@@ -55,7 +59,7 @@ cmp -s "$S/before" "$D/SMITH.XYZ" || fail "full: the report was changed on leavi
 
 # Space again: F3 saves after all.
 rm -f "$D/filler"
-run freed '"SMITH" Enter' 'A "FREED-3" F3 y' 'F3'
+run freed '"SMITH" Enter' 'A Ctrl-Y "FREED-3" F3 y' 'F3'
 grep -q FREED-3 "$D/SMITH.XYZ" || fail "freed: not saved"
 cp "$D/SMITH.XYZ" "$S/before"
 

@@ -45,6 +45,23 @@ tr '\0' '\n' <"$D/SMITH.XYZ" >"$S/values"
 grep -qx "1200.00" "$S/values" || fail "kite: 1200 not in the report"
 grep -qx " 400.00" "$S/values" || fail "kite: 400 not in the report"
 grep -qx "G" "$S/values" && grep -qx "F" "$S/values" || fail "kite: codes F and G not in the report"
+# A sketch program that leaves its own directory current, as the real one
+# does: back in the form entry program, the exchange file is found in the
+# office's directory, the menus show the release version from the form map
+# and Alt-H shows the help pages.
+fresh_office
+cp "$RPT_BUILD/office/FORM.HLP" "$S/office/"
+mkdir -p "$S/office/KITE"; : >"$S/office/KITE/KITE.EXE"
+printf 'h\r\n1200\r\n0\r\n0\r\nh\r\n0\r\nh\r\n400\r\n' >"$S/office/XCHANGE.KTI"
+printf '0\trptentry.exe SMITH.XYZ KITE\t-\t-\n' >"$S/plan"
+rm -f "$S/probe.log"
+run stay '"smith" Enter' "F1 Alt-D 2 Enter" "dump y F1 dump Alt-H dump Esc F3" "F3"
+has "$S/probe.log" "cwd=C:\\KITE\\" stay
+screen "$S/stay.dump" 2 | drained grep -qF "Import KITE II Dimensions? <N>" || fail "stay: the exchange file was not found"
+[ -e "$S/office/XCHANGE.KTI" ] && fail "stay: the exchange file was not taken"
+version=$(grep -aE '^[0-9]+\.[0-9]+\.[0-9]+' "$RPT_SOURCE/office/XYZ_MAP.FMI" | drained head -1 | tr -d '\r')
+screen "$S/stay.dump" 3 | drained grep -qF "$version┘" || fail "stay: no release version $version in the menu: $(screen "$S/stay.dump" 3 | sed -n 21p)"
+screen "$S/stay.dump" 4 | drained grep -qF "MAIN MENU" || fail "stay: Alt-H showed no help page"
 # Alt-O on the site page (with dimensions, so the site area recalculates without
 # its "Cannot calculate" box): the site-acres dialog stores y, and opens with it next time.
 unset PROBE_PLAN

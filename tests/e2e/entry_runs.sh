@@ -24,6 +24,8 @@ run() {
 }
 # screen N of a dump file
 screen() { awk -v n="$2" '/^=== screen$/ { k++; next } k == n' "$1"; }
+# row DUMP K N: row N of screen K of a dump (row 0 holds the field identifier).
+row() { screen "$1" "$2" | sed -n "$(($3 + 1))p"; }
 # Value N (from 0, in screen table order) of a report file.
 value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
 # expect N TEXT WHAT: value N of the report $D/SMITH.XYZ is TEXT.

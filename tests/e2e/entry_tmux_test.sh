@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The form entry program in a real terminal under tmux: the file selector
-# creates a report, F1 shows menu A, "A" reaches page AA-1, and F3 leaves.
+# creates a report, F1 shows menu A, "A" reaches page AA-1, keys pasted in
+# one burst that ends in a refused key leave the row showing what the field
+# holds, and F3 leaves.
 set -euo pipefail
 source "$RPT_SOURCE/tests/e2e/pipes.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
@@ -26,6 +28,13 @@ tmx capture-pane -p -t 0 | drained grep -qF "C. Comparable Listings" || { echo "
 tmx send-keys -t 0 A
 wait_for 10 "Property address"
 tmx capture-pane -p -t 0 | drained grep -qF "MENU" || { echo "page AA-1 is not the marked page loop"; exit 1; }
+# AA-1-2: "12 Main Street", the caret after "1", then "MN" and a character
+# the field refuses in one write, as a paste sends them.
+tmx send-keys -t 0 Enter; tmx send-keys -t 0 -l "12 Main Street"
+wait_for 10 "Property address:12 Main Street"
+tmx send-keys -t 0 Home Right
+tmx send-keys -t 0 -l "MNé"
+wait_for 10 "Property address:1MN2 Main Street_"
 tmx send-keys -t 0 F3
 wait_for 10 "Are you sure <Y/N>? Y"
 tmx send-keys -t 0 y
@@ -33,4 +42,5 @@ wait_for 10 "REPORT FILE SELECTOR"
 tmx send-keys -t 0 F3
 wait_for 10 "ENDED"
 [ -s "$S/office/DATA/SMITH.XYZ" ] || { echo "the report was not saved"; exit 1; }
+tr '\0' '\n' <"$S/office/DATA/SMITH.XYZ" | drained grep -qx "1MN2 Main Street" || { echo "AA-1-2 not saved as shown"; exit 1; }
 echo "form entry in a terminal: as expected"

@@ -31,7 +31,7 @@ run first '"SMITH" Enter' '"OLD-1" Enter F2 F3 y' 'F3'
 grep -q 'OLD-1' "$data/SMITH.XYZ" || fail "first save"
 
 # Killed while it saves again and again, at several moments.
-saves='"NEW-2" Enter F2'
+saves='Ctrl-Y "NEW-2" Enter F2'
 for i in $(seq 400); do saves="$saves F2 \"x\" Backspace"; done
 for delay in 0.05 0.1 0.2 0.3; do
   kill_during rptentry "$delay" "$saves" 'F3'

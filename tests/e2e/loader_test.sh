@@ -92,20 +92,23 @@ RPT_KEYSCRIPT=$S/keys "$RPT_BUILD/zunder" --office "$S/office" >"$S/out" 2>&1 ||
 [ ! -e "$S/log" ] || fail "F3 started $(cat "$S/log")"
 
 # Programs started without the loader, or with a block whose logon byte is
-# wrong, refuse to run.
+# wrong, refuse to run, with exit code 1 whether Enter answers the message or
+# the keys end while it waits.
 head -c 4096 /dev/zero >"$S/block"
 printf '\267\000' | dd of="$S/block" bs=1 seek=252 conv=notrunc 2>/dev/null
 chmod 600 "$S/block"
-printf 'dump Enter\n' >"$S/keys"
-for prog in selector rptentry rptprint; do
-  [ -x "$RPT_BUILD/$prog" ] || continue
-  for case in "|MUST RUN WITH ZUNDER" "$S/block|Improper Logon"; do
-    rm -f "$S/screen"
-    code=0
-    ZUNDER_BLOCK=${case%%|*} RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/$prog" SMITH.XYZ \
-      >"$S/out" 2>&1 || code=$?
-    [ "$code" = 1 ] || fail "$prog with block '${case%%|*}' ended with $code"
-    grep -q "${case#*|}" "$S/screen" || fail "$prog: $(cat "$S/screen")"
+for keys in 'dump Enter' 'dump'; do
+  printf '%s\n' "$keys" >"$S/keys"
+  for prog in selector rptentry rptprint; do
+    [ -x "$RPT_BUILD/$prog" ] || continue
+    for case in "|MUST RUN WITH ZUNDER" "$S/block|Improper Logon"; do
+      rm -f "$S/screen"
+      code=0
+      ZUNDER_BLOCK=${case%%|*} RPT_KEYSCRIPT=$S/keys RPT_SCREENDUMP=$S/screen "$RPT_BUILD/$prog" SMITH.XYZ \
+        >"$S/out" 2>&1 || code=$?
+      [ "$code" = 1 ] || fail "$prog with block '${case%%|*}' and keys '$keys' ended with $code"
+      grep -q "${case#*|}" "$S/screen" || fail "$prog: $(cat "$S/screen")"
+    done
   done
 done
 

@@ -10,8 +10,6 @@ fresh_office
 make_bin selector=selector rptentry=rptentry rptprint=rptprint
 D=$S/office/DATA
 
-# Row N of screen K of a dump (row 0 holds the field identifier).
-row() { screen "$1" "$2" | sed -n "$(($3 + 1))p"; }
 
 # The cost approach: 1000 Sq.Ft. at 90.00 and a site value of 30000 give the
 # indicated value 120000. Enter goes past the empty lines and leaves the

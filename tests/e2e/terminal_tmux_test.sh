@@ -50,15 +50,22 @@ if ! wait_for 5 same_as_dump; then
 fi
 
 # A terminal of 24 lines shows only the notice, even with the cursor on the
-# status line; 25 lines show the screen again.
-tmx resize-window -t 0 -x 80 -y 24
+# status line; 25 lines show the screen again. A key typed under the notice
+# acts on nothing: it never reaches the program (the key codes below).
 tmx send-keys -t 0 c
+wait_for 10 grep -qx 0063 "$dir/keys.txt" || { echo "c never arrived:"; cat "$dir/keys.txt"; exit 1; }
+tmx resize-window -t 0 -x 80 -y 24
 if ! wait_for 5 pane_shows "needs 80 columns and 25 rows; the terminal has 80x24"; then
   echo "no notice on 24 lines:"; tmx capture-pane -p -t 0; exit 1
 fi
 if tmx capture-pane -p -t 0 | drained grep -q "status line\|Framed window"; then
   echo "the screen shown clipped on 24 lines:"; tmx capture-pane -p -t 0; exit 1
 fi
+# The refused key's beep is the sign that it was read.
+tmx pipe-pane -t 0 -o "cat >>$dir/sent.bin"
+tmx send-keys -t 0 x
+wait_for 10 grep -qaF $'\a' "$dir/sent.bin" || { echo "no beep for a key under the notice"; exit 1; }
+tmx pipe-pane -t 0
 tmx resize-window -t 0 -x 80 -y 25
 wait_for 5 pane_shows "Framed window" || { echo "screen not back at 25 lines:"; tmx capture-pane -p -t 0; exit 1; }
 

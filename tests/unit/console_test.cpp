@@ -31,6 +31,27 @@ TEST_F(Console, ColourIndexWrapsAtSixteen) {
     EXPECT_EQ(video::at(1, 1).attr, color_table()[1]);
 }
 
+TEST(FitWidth, LongTextsKeepTheirStartAndEnd) {
+    const struct {
+        const char* text;
+        size_t width;
+        const char* fitted;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"exactly ten", 11, "exactly ten"},
+        {"No space left on device: /home/someone/.local/share/office/DATA", 40,
+         "No space lef.../.local/share/office/DATA"},
+        {"abcdef", 3, "abc"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string f = fit_width(c.text, c.width);
+        EXPECT_EQ(f, c.fitted);
+        EXPECT_LE(f.size(), c.width);
+    }
+}
+
 TEST_F(Console, BoxCornersAndEmptyBox) {
     draw_box({0, 0, 0, 0});
     EXPECT_EQ(video::at(0, 0).ch, ' ');

@@ -172,4 +172,32 @@ TEST(KeyScript, PlaysKeysOnlyWhenReadAndDumpsBeforeTheNextKey) {
     EXPECT_EQ(s.wait_key(55), -1);
 }
 
+// A question that drops the keys typed ahead drops the script's keys up to the
+// next wait (or dump): those come only once the program waits for a key.
+TEST(KeyScript, DroppingTypedAheadKeysStopsAtAWaitOrADump) {
+    const struct {
+        const char* text;
+        int dropped;
+        const char* after;   // the keys read after the drop
+    } cases[] = {
+        {"a y wait n", 2, "n"},
+        {"wait y", 0, "y"},
+        {"a b dump c", 2, "c"},
+        {"a wait b wait c", 1, "bc"},
+        {"x y", 2, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        keys::script_source s;
+        std::string error;
+        ASSERT_TRUE(keys::parse_key_script(c.text, "s", s.steps, error)) << error;
+        EXPECT_EQ(s.drop_typed_ahead(), c.dropped);
+        EXPECT_EQ(s.drop_typed_ahead(), 0) << "a wait stays until the program reads a key";
+        std::string rest;
+        for (uint16_t w = 0; s.read_key_word(w);) rest += static_cast<char>(w & 0xFF);
+        EXPECT_EQ(rest, c.after);
+    }
+}
+
 }  // namespace

@@ -70,6 +70,22 @@ struct Memory : ::testing::Test {
     }
 };
 
+// The exit message stands alone on the status row: nothing older beside
+// "Hit RETURN when ready"; an exit with code 0 waits for nothing.
+TEST_F(Memory, TheExitMessageClearsTheStatusRow) {
+    put_text(24, 23, "Read only: Report NOT saved", 9);
+    keyboard.words = {keys::word_enter};
+    show_exit_message(1, "MUST RUN WITH ZUNDER");
+    EXPECT_EQ(screen_text(23, 0, 20), "MUST RUN WITH ZUNDER");
+    EXPECT_EQ(screen_text(24, 0, 80), "Hit RETURN when ready" + std::string(59, ' '));
+    EXPECT_TRUE(keyboard.words.empty());
+    video::reset();
+    keyboard.words = {keys::word_enter};
+    show_exit_message(0, "Loading File Selector...");
+    EXPECT_EQ(keyboard.words.size(), 1u);
+    EXPECT_EQ(screen_text(24, 0, 21), std::string(21, ' '));
+}
+
 TEST_F(Memory, PoolTakesAndGivesBackLastInFirstOut) {
     char* a = get_buf(100);
     char* b = get_buf(200);

@@ -66,8 +66,11 @@ TEST_F(Editor, KeyTable) {
         {"one Right then Enter keeps a right-aligned value", "   12", 0, 1, K{key::right, key::enter}, "   12", 1, key::enter},
         {"an all-blank text with the caret at 1 empties", "   ", 0, 1, K{key::right, key::enter}, "", 0, key::enter},
         {"PgUp leaves", "abc", 1, 1, K{key::pgup}, "abc", 1, key::pgup},
-        {"typing past a full field keeps the character unseen", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::enter}, "abcdef", 5, key::enter, 5},
-        {"Left after typing past the end", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::left, key::left, key::enter}, "abcdef", 3, key::enter, 5},
+        {"typing past a full field is refused", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::enter}, "abcde", 5, key::enter, 5},
+        {"inserting into a full field is refused", "abcde", 2, 1, K{'X', key::enter}, "abcde", 2, key::enter, 5},
+        {"a blank inserted first into a full field, then Enter, empties", "abcde", 0, 1, K{' ', key::enter}, "", 0, key::enter, 5},
+        {"overtyping in a full field", "abcde", 2, 0, K{'X', key::enter}, "abXde", 3, key::enter, 5},
+        {"Left after typing past the end", "", 0, 1, K{'a', 'b', 'c', 'd', 'e', 'f', key::left, key::left, key::enter}, "abcde", 3, key::enter, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,12 +171,14 @@ TEST_F(Editor, DateInsert) {
     EXPECT_EQ(screen_text(3, 5, 10), "a 7/ 4/92b");
 }
 
+// The upper-case option leaves typed text as typed, in fields, prompts and
+// dialog answers alike.
 TEST_F(Editor, UpperCaseOption) {
     settings[upper_case_offset] = 1;
     one_row(10, "");
     type("ab1");
     keys_in({key::enter});
-    EXPECT_EQ(std::string(edit_text(0, 0)), "AB1");
+    EXPECT_EQ(std::string(edit_text(0, 0)), "ab1");
     one_row(10, "");
     type("ab");
     keys_in({key::enter});
@@ -258,6 +263,101 @@ TEST_F(Editor, DeletingClearsTheTail) {
     EXPECT_EQ(screen_text(2, 10, 13), "mno_______   ");
     EXPECT_EQ(colours(2, 10, 13), "7776666666bbb");
     EXPECT_EQ(screen_text(3, 10, 11), "__________ ");
+}
+
+// A comment whose word wrap leaves cells empty holds no more than its rows
+// show: the keys that would push a word past the last cell are refused.
+TEST_F(Editor, ACommentHoldsWhatItsRowsShow) {
+    const std::string typed =
+        "A 5 foot utility easement runs along the rear (east) lot line for overhead power and telephone lines; it is "
+        "typical and has no adverse effect on value. No encroachments were observed and none are shown on the plat "
+        "map. There are no special assessments or local improvement district liens according to the county.";
+    const text_layout_row& layout = text_layout[5];
+    ASSERT_GT(typed.size(), static_cast<size_t>(layout.length) - 20);
+    lay_out(layout, "");
+    type(typed);
+    keys_in({key::enter});
+    bell.bells = 0;
+    const std::string held = edit_text(0, 0);
+    const row_segment& last = text_field.row_segments[static_cast<size_t>(text_field.pair_count - 1)];
+    EXPECT_EQ(shown_text(layout.row, last.second_width ? last.second_row : last.first_row), held) << video::dump_text();
+    EXPECT_LT(held.size(), typed.size());
+    EXPECT_EQ(held, typed.substr(0, held.size()));
+    EXPECT_EQ(bell.bells, static_cast<int>(typed.size() - held.size()));
+
+    // Laid out again, every character shows; insertions near the start stop
+    // once they would push the end out, and cut nothing of it.
+    video::reset();
+    lay_out(layout, held.c_str());
+    type(std::string(12, 'X'));
+    keys_in({key::enter});
+    bell.bells = 0;
+    const std::string grown = edit_text(2, 0);
+    EXPECT_GT(bell.bells, 0);
+    EXPECT_EQ(grown, "A " + std::string(static_cast<size_t>(12 - bell.bells), 'X') + held.substr(2));
+    EXPECT_EQ(shown_text(layout.row, last.second_width ? last.second_row : last.first_row), grown) << video::dump_text();
+}
+
+// A stored text longer than the rows show (typed before, or carried in) keeps
+// its hidden end: nothing is cut on loading, growing it is refused and
+// deleting brings the end into view.
+TEST_F(Editor, AStoredTextLongerThanTheRowsKeepsItsEnd) {
+    // The last word has no room left in two_pairs: both lines end early.
+    const char* stored = "aaaaaaaaaaaaaaa bbbbbbbbbbbbbbb ccccccc";
+    lay_out(two_pairs, stored);
+    EXPECT_EQ(text_overflow(stored), 3);
+    EXPECT_EQ(shown_text(2, 5), "aaaaaaaaaaaaaaa bbbbbbbbbbbbbbb cccc");
+    keys_in({'X', key::enter});
+    bell.bells = 0;
+    EXPECT_EQ(std::string(edit_text(3, 0)), stored);
+    EXPECT_EQ(bell.bells, 1);
+
+    lay_out(two_pairs, stored);
+    keys_in({kc::ctrl_t, key::enter});
+    EXPECT_EQ(std::string(edit_text(16, 0)), "aaaaaaaaaaaaaaa ccccccc");
+    EXPECT_EQ(text_overflow(text().c_str()), 0);
+    EXPECT_EQ(shown_text(2, 5), "aaaaaaaaaaaaaaa ccccccc");
+}
+
+// Keys that arrive in one burst cut the redisplay short; when the burst ends
+// in a refused key the row still comes to show the text it holds, and the
+// refused key's beep sounds once it does.
+TEST_F(Editor, ABurstEndingInARefusedKeyLeavesTheRowEqualToTheText) {
+    struct burst_case { const char* name; std::vector<key_code> keys; const char* text; };
+    const burst_case cases[] = {
+        {"a character outside the typed range", {'M', 'N', 0x82}, "1MN2 Main Street"},
+        {"Ctrl-_", {'M', 'N', 0x1F}, "1MN2 Main Street"},
+        {"Ins", {'M', 'N', key::ins}, "1MN2 Main Street"},
+    };
+    struct bell_screen : bell_counter {
+        std::string row_at_bell;
+        void bell() override {
+            bell_counter::bell();
+            row_at_bell = screen_text(3, 5, 20);
+        }
+    };
+    static std::string row_at_end;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bell_screen b;
+        video::set_renderer(&b);
+        keyq.after = 0;   // every queued key is waiting: the burst of a paste
+        one_row(20, "12 Main Street");
+        for (key_code k : c.keys) keyq.words.push_back(k);
+        row_at_end.clear();
+        keys::set_end_of_input_handler([] {
+            row_at_end = screen_text(3, 5, 20);
+            throw std::runtime_error("the keys ran out");
+        });
+        EXPECT_THROW(edit_text(1, 0), std::runtime_error);
+        EXPECT_EQ(text(), c.text);
+        EXPECT_EQ(row_at_end, std::string(c.text) + "____");
+        if (b.bells > 0) {
+            EXPECT_EQ(b.row_at_bell, row_at_end);
+        }
+        video::set_renderer(&bell);
+    }
 }
 
 TEST_F(Editor, MovingByRow) {
@@ -394,13 +494,15 @@ TEST_F(Hooked, TypingPastAFullFieldOpensItsEmptySection) {
     EXPECT_EQ(spy::sections[0], 0);
     EXPECT_EQ(spy::texts[0], "abcdef");
 
-    // With the setting clear the character stays in the text unseen.
+    // With the setting clear the character is refused.
     spy::reset();
     settings[type_past_end_offset] = 0;
     one_row(5, "");
     type("abcdef");
     keys_in({key::enter});
-    EXPECT_EQ(std::string(edit_text(0, 0)), "abcdef");
+    bell.bells = 0;
+    EXPECT_EQ(std::string(edit_text(0, 0)), "abcde");
+    EXPECT_EQ(bell.bells, 1);
     EXPECT_TRUE(spy::sections.empty());
     EXPECT_EQ(screen_text(3, 5, 6), "abcde ");
 }
@@ -647,13 +749,13 @@ TEST_P(RandomTyping, StaysInsideEveryTypedFieldOfTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RandomTyping, ::testing::Values(1 << 30, 0));
 
-TEST_F(Editor, TypingPastTheBufferLimitChangesNothing) {
+TEST_F(Editor, TypingPastAFullFieldBeepsForEveryKey) {
     one_row(5, "");
     keyq.words.assign(1000, 'x');
     keys_in({key::enter});
     bell.bells = 0;
-    EXPECT_EQ(std::string(edit_text(0, 0)), std::string(text_limit, 'x'));
-    EXPECT_EQ(bell.bells, 2);
+    EXPECT_EQ(std::string(edit_text(0, 0)), "xxxxx");
+    EXPECT_EQ(bell.bells, 995);
     EXPECT_EQ(text_field.caret.index, 5);
     EXPECT_EQ(screen_text(3, 5, 6), "xxxxx ");
 }
@@ -726,8 +828,8 @@ TEST_P(PastTheEnd, AFieldShowsOnlyWhatItStores) {
             pushed();
             const std::string stored = text().substr(0, field.length);
             const std::string shown = shown_text(layout.row, last_row);
-            EXPECT_LE(shown.size(), stored.size()) << video::dump_text();
-            EXPECT_EQ(shown, stored.substr(0, shown.size())) << video::dump_text();
+            // The field holds exactly what its page shows: the keys past it were refused.
+            EXPECT_EQ(shown, text()) << video::dump_text();
 
             video::reset();
             lay_out(layout, stored.c_str());
