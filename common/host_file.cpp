@@ -29,7 +29,10 @@ bool real_space(const std::string& path, space& out) {
     return true;
 }
 
+ssize_t real_read(int fd, void* data, size_t n, off_t offset) { return ::pread(fd, data, n, offset); }
+
 write_fn writer = real_write;
+read_fn reader = real_read;
 space_fn space_source = real_space;
 
 bool write_loop(int fd, const void* data, size_t n, off_t offset) {
@@ -99,7 +102,7 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset) {
     size_t got = 0;
     auto* p = static_cast<uint8_t*>(data);
     while (got < n) {
-        const ssize_t k = ::pread(fd, p + got, n - got, offset + static_cast<off_t>(got));
+        const ssize_t k = reader(fd, p + got, n - got, offset + static_cast<off_t>(got));
         if (k < 0 && errno == EINTR) continue;
         if (k < 0) return -1;
         if (k == 0) break;
@@ -109,6 +112,7 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset) {
 }
 
 void set_writer(write_fn f) { writer = f ? f : real_write; }
+void set_reader(read_fn f) { reader = f ? f : real_read; }
 
 bool free_space(const std::string& path, space& out) {
     out = space{};

@@ -1,5 +1,5 @@
 // Files of the report store on the host: one place that opens a host path, a
-// writer that tests can make fail, the free space of a path's file system and
+// writer and a reader that tests can make fail, the free space of a path's file system and
 // private directories for temporary files.
 #pragma once
 #include <sys/types.h>
@@ -66,6 +66,9 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset);
 // Tests: every write of the report store goes through this function.
 using write_fn = ssize_t (*)(int fd, const void* data, size_t n, off_t offset);
 void set_writer(write_fn f);   // null: the real pwrite
+// Tests: every read_at goes through this function.
+using read_fn = ssize_t (*)(int fd, void* data, size_t n, off_t offset);
+void set_reader(read_fn f);   // null: the real pread
 
 // Free space of the file system holding a path: available clusters and the
 // cluster size in bytes. False when it cannot be measured.
