@@ -466,6 +466,17 @@ bool parse_documents(std::span<const uint8_t> image, std::vector<document>& out)
     return at == image.size();
 }
 
+std::optional<std::string> block_file_text(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes.size() > block_text_limit + 4 || bytes::get_i16(bytes, 0) != block_file_marker ||
+        bytes::get_i16(bytes, 2) != 1)
+        return std::nullopt;
+    const auto text = bytes.subspan(4);
+    const auto end = std::find_if(text.begin(), text.end(), [](uint8_t c) { return c == 0x00 || c == document_end; });
+    // The text, NUL and the end mark, and nothing after them.
+    if (text.end() - end != 2 || end[0] != 0x00 || end[1] != document_end) return std::nullopt;
+    return std::string(text.begin(), end);
+}
+
 int read_all_documents(const char* path, std::vector<document>& out) {
     out.clear();
     dos::resolved r;
