@@ -117,16 +117,20 @@ void show_status_text(const char* text) {
     put_text(status_row, status_col, padded, 6);
 }
 
-// The status of one file: available (held or taken now), none yet, or in use.
+// The status of one file: available (held or taken now), none yet, in use,
+// or there but failing to open or read.
 int show_file_status(const std::string& path, const char* available, const char* none, const char* in_use,
-                     std::string& held_path) {
+                     const char* failed, std::string& held_path) {
     held_path = path;
     if (!path.empty() && take_documents_file(path.c_str()) == 1) {
         show_status_text(available);
         return 1;
     }
     const bool exists = !path.empty() && dos::exists(path);
-    show_status_text(exists ? in_use : none);
+    // A file that cannot be opened or read is no file in use: the reason is told.
+    const int error = exists ? documents_file_error(path.c_str()) : 0;
+    show_status_text(error ? failed : exists ? in_use : none);
+    if (error) show_documents_failure(path.c_str(), error);
     return exists ? 0 : 1;
 }
 
@@ -327,13 +331,13 @@ int documents_key_step(key_code* key) {
 
 int show_documents_status() {
     sq.documents_held = show_file_status(current_documents_path(), "Documents available", "No documents available",
-                                         "Documents in use", sq.documents_path);
+                                         "Documents in use", "Documents unreadable", sq.documents_path);
     return sq.documents_held;
 }
 
 int show_scraps_status() {
     sq.scraps_held = show_file_status(current_scraps_path(), "Scraps available", "No scraps available",
-                                      "Scraps in use", sq.scraps_path);
+                                      "Scraps in use", "Scraps unreadable", sq.scraps_path);
     return sq.scraps_held;
 }
 
