@@ -282,7 +282,7 @@ void keep_for_notice(const std::string& where, const std::vector<uint8_t>& file,
     const std::string name(host_file::name_of(where));
     char text[200];
     if (result == addenda_short)
-        std::snprintf(text, sizeof text, "Addenda file %s is cut short: sections from %d on could not be read.",
+        std::snprintf(text, sizeof text, "Addenda file %s is cut short in section %d; the rest is not read.",
                       name.c_str(), image.cut_section + 1);
     else if (result == addenda_damaged && image.damaged_section >= 0)
         std::snprintf(text, sizeof text, "Addenda file %s is damaged: sections from %d on could not be read.",

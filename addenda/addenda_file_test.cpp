@@ -418,7 +418,7 @@ TEST_F(AddendaFile, FileCutShortIsToldAndKeptWithTheSectionsBeforeTheCut) {
         parse_addenda(cut, image);
         const int at = image.cut_section;
         ASSERT_GE(at, 0) << size;
-        EXPECT_NE(addenda_files.load_notice.find("SMITH.XYA is cut short: sections from " + std::to_string(at + 1)),
+        EXPECT_NE(addenda_files.load_notice.find("SMITH.XYA is cut short in section " + std::to_string(at + 1) + ";"),
                   std::string::npos)
             << size << ": " << addenda_files.load_notice;
         EXPECT_EQ(addenda_files.kept_copy, own() + ".bad") << size;

@@ -59,7 +59,7 @@ head -c "$size" "$S/theirs" >"$A/SMITH.XYA"
 cp "$A/SMITH.XYA" "$S/cut"
 run cut '"SMITH" Enter' 'dump Enter F1 Alt-A Enter dump F3 Esc A F3 y' 'F3'
 notice=$(screen "$S/cut.dump" 1)
-echo "$notice" | drained grep -qF 'Addenda file SMITH.XYA is cut short: sections from' || fail "cut: not told: $notice"
+echo "$notice" | drained grep -qF 'Addenda file SMITH.XYA is cut short in section 2; the rest is not read.' || fail "cut: not told: $notice"
 echo "$notice" | drained grep -qF 'The untouched file is kept beside it as SMITH.XYA.bad' || fail "cut: no copy named: $notice"
 screen "$S/cut.dump" 2 | drained grep -qF 'The garage roof' || fail "cut: the first section is gone: $(screen "$S/cut.dump" 2)"
 cmp -s "$S/cut" "$A/SMITH.XYA.bad" || fail "cut: the copy is not the cut file"
