@@ -33,16 +33,23 @@ std::string join(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-// The whole file, or why not.
+// The whole file, or why not: a file that is not there (or not a file) is
+// missing; one that is there but refuses its open or its read is unreadable,
+// with the errno of the step in errno.
 addenda_load_result read_whole(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
     host_file::unique_fd fd = host_file::open_path(path, O_RDONLY);
+    if (!fd) return errno == ENOENT || errno == ENOTDIR ? addenda_missing : addenda_unreadable;
     struct stat st {};
-    if (!fd || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return addenda_missing;
+    if (::fstat(fd.fd, &st) != 0) return addenda_unreadable;
+    if (!S_ISREG(st.st_mode)) return addenda_missing;
     if (st.st_size > static_cast<off_t>(addenda_file_max)) return addenda_damaged;
     out.resize(static_cast<size_t>(st.st_size));
     const ssize_t got = host_file::read_at(fd.fd, out.data(), out.size(), 0);
-    if (got < 0) return addenda_missing;
+    if (got < 0) {
+        out.clear();
+        return addenda_unreadable;
+    }
     out.resize(static_cast<size_t>(got));
     return out.empty() ? addenda_missing : addenda_loaded;
 }
@@ -51,13 +58,15 @@ std::string own_name() {
     return addenda_file_name(addenda_files.places.report_name, addenda_files.places.file_type_code);
 }
 
-// A file looked for in DEFPATH and, when it cannot be read there, in ADDPATH.
-addenda_load_result read_from_places(const std::string& name, std::vector<uint8_t>& out, std::string& where) {
+// A file looked for in DEFPATH and, when it is not there, in ADDPATH; a file
+// that is there but cannot be read ends the search unless fall_back.
+addenda_load_result read_from_places(const std::string& name, std::vector<uint8_t>& out, std::string& where,
+                                     bool fall_back) {
     const addenda_places& p = addenda_files.places;
     for (const std::string* dir : {&p.defaults_dir, &p.addenda_dir}) {
         where = join(*dir, name);
         const addenda_load_result r = read_whole(where, out);
-        if (r != addenda_missing) return r;
+        if (r != addenda_missing && (r != addenda_unreadable || !fall_back)) return r;
     }
     return addenda_missing;
 }
@@ -263,23 +272,36 @@ bool write_replacing(const std::string& path, const std::vector<uint8_t>& data) 
     return ok;
 }
 
-// The report's own file was damaged or did not fit: an untouched copy is
-// kept (or, failing that, the file is moved aside by the first save) and the
-// user is told.
-void keep_for_notice(const std::string& where, const std::vector<uint8_t>& file, bool damaged,
+// The report's own file was damaged, cut short or did not fit: an untouched
+// copy is kept (or, failing that, the file is moved aside by the first save)
+// and the user is told.
+void keep_for_notice(const std::string& where, const std::vector<uint8_t>& file, addenda_load_result result,
                      const addenda_image& image) {
     addenda_files.kept_copy = keep_copy(where, file);
     if (addenda_files.kept_copy.empty()) addenda_files.damaged_path = where;
+    const std::string name(host_file::name_of(where));
     char text[200];
-    if (damaged && image.damaged_section >= 0)
+    if (result == addenda_short)
+        std::snprintf(text, sizeof text, "Addenda file %s is cut short in section %d; the rest is not read.",
+                      name.c_str(), image.cut_section + 1);
+    else if (result == addenda_damaged && image.damaged_section >= 0)
         std::snprintf(text, sizeof text, "Addenda file %s is damaged: sections from %d on could not be read.",
-                      std::string(host_file::name_of(where)).c_str(), image.damaged_section + 1);
-    else if (damaged)
-        std::snprintf(text, sizeof text, "Addenda file %s is damaged.", std::string(host_file::name_of(where)).c_str());
+                      name.c_str(), image.damaged_section + 1);
+    else if (result == addenda_damaged)
+        std::snprintf(text, sizeof text, "Addenda file %s is damaged.", name.c_str());
     else
         std::snprintf(text, sizeof text, "Addenda file %s holds more lines than fit: the last lines are not shown.",
-                      std::string(host_file::name_of(where)).c_str());
+                      name.c_str());
     addenda_files.load_notice = text;
+}
+
+// The report's own file is there but cannot be read: the user is told why,
+// and no save touches the file.
+void note_unreadable(const std::string& where, int error) {
+    addenda_files.unreadable_path = where;
+    addenda_files.unreadable_error = error ? error : EIO;
+    addenda_files.load_notice = "Addenda file " + std::string(host_file::name_of(where)) + " cannot be read (" +
+                                std::strerror(addenda_files.unreadable_error) + "): it is left as it is";
 }
 
 }  // namespace
@@ -323,12 +345,14 @@ addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& 
         while (!ended) {
             if (at >= file.size()) {
                 ended = true;
+                out.cut_section = i;
                 break;
             }
             const int length = file[at];
             if (length < 7 || length > addenda_record_max) return damaged(i);
             if (at + 1 + static_cast<size_t>(length) > file.size()) {
                 ended = true;   // a record cut off by the end of the file
+                out.cut_section = i;
                 break;
             }
             const size_t n = static_cast<size_t>(length) - 7;
@@ -375,6 +399,11 @@ int save_addenda() {
     if (name.empty()) {
         // No file name to write under: a failure only when there is text to keep.
         ok = !wrote_lines;
+    } else if (ok && path == addenda_files.unreadable_path) {
+        // A file that could not be read is left as it is; text typed for it
+        // cannot be saved, and the save says why.
+        ok = !wrote_lines;
+        errno = addenda_files.unreadable_error;
     } else if (ok) {
         if (wrote_lines) {
             ok = write_replacing(path, out);
@@ -403,29 +432,41 @@ addenda_load_result load_addenda(int mode, int section, const char* path, int wh
     std::string where;
     addenda_load_result result;
     if (defaults) {
-        result = read_from_places(addenda_file_name("DEFAULTS", addenda_files.places.file_type_code), file, where);
+        result = read_from_places(addenda_file_name("DEFAULTS", addenda_files.places.file_type_code), file, where,
+                                  true);
+        if (result == addenda_unreadable) result = addenda_missing;
     } else if (!own) {
         where = path;
         result = read_whole(where, file);
     } else if (own_name().empty()) {
         result = addenda_missing;
     } else if (is_defaults_report(addenda_files.places.report_name)) {
-        result = read_from_places(own_name(), file, where);
+        result = read_from_places(own_name(), file, where, false);
     } else {
         where = join(addenda_files.places.addenda_dir, own_name());
         result = read_whole(where, file);
     }
+    const int read_error = errno;
     addenda_image image;
-    if (own) addenda_files.load_notice.clear();
+    if (own) {
+        addenda_files.load_notice.clear();
+        addenda_files.unreadable_path.clear();
+    }
     if (result == addenda_loaded) result = parse_addenda(file, image);
-    if (result == addenda_missing) {
+    if (result == addenda_unreadable) {
+        // Taken for none in the sections, but kept on disk as it is.
+        if (own) {
+            note_unreadable(where, read_error);
+            load_addenda(1, -1, nullptr, whole);
+        }
+    } else if (result == addenda_missing) {
         // Another report without addenda leaves the section as it is.
         if (own) load_addenda(1, -1, nullptr, whole);
     } else if (result == addenda_damaged && !own) {
         // Nothing is taken from another report's damaged file.
     } else {
         const bool cut = store_runs(image, mode, section, path, whole);
-        if (own && (result == addenda_damaged || cut)) keep_for_notice(where, file, result == addenda_damaged, image);
+        if (own && (result != addenda_loaded || cut)) keep_for_notice(where, file, result, image);
     }
     if (depth == 1) give_empty_sections_a_line();
     return result;

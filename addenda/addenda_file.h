@@ -10,8 +10,11 @@
 // links fall outside the format, or at a run longer than the store: the file
 // is damaged. Another report's file then gives nothing; the report's own file
 // gives every section read before the damage, and an untouched copy of it is
-// kept under a name no earlier copy has. A file that merely ends early is
-// read as far as it goes.
+// kept under a name no earlier copy has. A file cut short is damage too: the
+// sections before the cut are read (and the lines of the cut section that
+// are whole), and the untouched file is kept the same way. A file that is
+// there but cannot be read (refused, an I/O error) is told and left alone:
+// no save writes over it or removes it.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -43,6 +46,10 @@ struct addenda_file_state {
     // nothing; the name of the copy kept of it.
     std::string load_notice;
     std::string kept_copy;
+    // The report's own file was there but could not be read (the errno of the
+    // open or the read): no save touches it.
+    std::string unreadable_path;
+    int unreadable_error = 0;
     // Why the last save failed (an errno value) and the file it wrote.
     int save_error = 0;
     std::string save_path;
@@ -54,7 +61,8 @@ enum addenda_load_result {
     addenda_loaded = 0,    // read in full
     addenda_missing = 1,   // no file, or not even its version byte
     addenda_damaged = 2,   // outside the format: read up to the damage (own file only)
-    addenda_short = 3,     // ends early: read as far as it goes
+    addenda_short = 3,     // cut short: read as far as it goes (own file: kept as damaged)
+    addenda_unreadable = 4,   // there, but refused or failing to read: nothing read
 };
 
 // "SMITH" and "XYZ" give "SMITH.XYA"; empty when the name is not a plain file
@@ -75,12 +83,15 @@ struct addenda_image {
     std::array<bool, 22> has_run{};   // false for a section the file's version lacks
     std::array<std::vector<addenda_record>, 22> runs;
     int damaged_section = -1;   // the section the damage lies in; it and the later ones have no run
+    int cut_section = -1;       // the section the file ends in, before its run ends
 };
 addenda_load_result parse_addenda(std::span<const uint8_t> file, addenda_image& out);
 
 // Write the report's addenda file from the line store: 0 when written (or, with
-// no section holding text, when the file was removed), 1 when it could not be
-// written; the file on disk is then the one there was before.
+// no section holding text, when the file was removed, or left as it was when
+// it could not be read), 1 when it could not be written, or when text was
+// typed for a file that could not be read; the file on disk is then the one
+// there was before.
 int save_addenda();
 
 // mode 0, section -1, no path: the report's own file into every section (whole

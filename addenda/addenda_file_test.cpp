@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "addenda/addenda_test_support.h"
@@ -398,20 +399,123 @@ TEST_F(AddendaFile, ASectionLongerThanTheStoreIsToldAndTheFileKept) {
     EXPECT_EQ(read_bytes(own() + ".bad"), full);
 }
 
-TEST_F(AddendaFile, FileThatEndsEarlyIsReadAsFarAsItGoes) {
+TEST_F(AddendaFile, FileCutShortIsToldAndKeptWithTheSectionsBeforeTheCut) {
     std::vector<section_spec> runs = empty_runs();
     runs[1] = {{"legal"}, {"description", pe}};
     runs[2] = {{"cut"}, {"off"}};
-    std::vector<uint8_t> b = addenda_bytes(2, runs);
-    b.resize(1 + 8 + 13 + 19 + 11 + 4);   // inside the second line of section 2
-    write_bytes(own(), b);
+    runs[21] = {{"last words", pe}};
+    const std::vector<uint8_t> good = addenda_bytes(2, runs);
     std::vector<section_spec> d = empty_runs();
     d[3] = {{"Default", pe}};
     write_defaults(d);
-    ASSERT_EQ(load_addenda(0, -1, nullptr, 0), addenda_short);
-    EXPECT_EQ(section_lines(1), (section_spec{{"legal"}, {"description", pe}}));
-    EXPECT_EQ(section_lines(2), section_spec{{"cut"}});
-    EXPECT_EQ(section_lines(3), (section_spec{{"Default", def | pe}, {"", pe}, {""}}));
+    const size_t section_two = 1 + 8 + 13 + 19;   // where the run of section 2 starts
+    // Every cut from the version byte to the last byte.
+    for (size_t size = 1; size < good.size(); ++size) {
+        const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        write_bytes(own(), cut);
+        ASSERT_EQ(reload(), addenda_short) << size;
+        addenda_image image;
+        parse_addenda(cut, image);
+        const int at = image.cut_section;
+        ASSERT_GE(at, 0) << size;
+        EXPECT_NE(addenda_files.load_notice.find("SMITH.XYA is cut short in section " + std::to_string(at + 1) + ";"),
+                  std::string::npos)
+            << size << ": " << addenda_files.load_notice;
+        EXPECT_EQ(addenda_files.kept_copy, own() + ".bad") << size;
+        EXPECT_EQ(read_bytes(own() + ".bad"), cut) << size;
+        EXPECT_EQ(read_bytes(own()), cut) << size;
+        // The sections before the cut are there; one not reached has its default text.
+        if (size >= section_two) {
+            EXPECT_EQ(section_lines(1), runs[1]) << size;
+        }
+        if (size >= section_two + 11) {
+            EXPECT_EQ(section_lines(2).front(), line_spec{"cut"}) << size;
+        }
+        if (at < 3) {
+            EXPECT_EQ(section_lines(3), (section_spec{{"Default", def | pe}, {"", pe}, {""}})) << size;
+        }
+        std::filesystem::remove(own() + ".bad");
+    }
+    // The sections of a cut file that another report extracts from.
+    write_bytes(path("x.XYA"), std::vector<uint8_t>(good.begin(), good.begin() + section_two + 4));
+    EXPECT_EQ(load_addenda(1, 1, path("x.XYA").c_str(), 0), addenda_short);
+    EXPECT_EQ(section_lines(1), runs[1]);
+}
+
+// A reader that fails with one errno on the file of one inode.
+ino_t failing_inode = 0;
+int failing_errno = 0;
+ssize_t failing_reader(int fd, void* data, size_t n, off_t offset) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_ino == failing_inode) {
+        errno = failing_errno;
+        return -1;
+    }
+    return ::pread(fd, data, n, offset);
+}
+
+TEST_F(AddendaFile, FileThatCannotBeReadIsToldAndNeverWrittenOverOrRemoved) {
+    std::vector<section_spec> runs = empty_runs();
+    runs[4] = {{"written by someone", pe}};
+    const std::vector<uint8_t> theirs = addenda_bytes(2, runs);
+    std::vector<section_spec> d = empty_runs();
+    d[3] = {{"Default", pe}};
+    write_defaults(d);
+    struct unreadable {
+        const char* what;
+        int error;
+        bool on_open;   // the open fails (a link to itself), else every read
+    } cases[] = {
+        {"an I/O error on the read", EIO, false},
+        {"a full disk on the read", ENOSPC, false},
+        {"a refused open", ELOOP, true},
+    };
+    for (const unreadable& c : cases) {
+        std::filesystem::remove(own());
+        if (c.on_open) {
+            std::filesystem::create_symlink(own(), own());
+        } else {
+            write_bytes(own(), theirs);
+            struct stat st {};
+            ASSERT_EQ(::stat(own().c_str(), &st), 0);
+            failing_inode = st.st_ino;
+            failing_errno = c.error;
+            host_file::set_reader(failing_reader);
+        }
+        ASSERT_EQ(reload(), addenda_unreadable) << c.what;
+        EXPECT_EQ(addenda_files.load_notice, "Addenda file SMITH.XYA cannot be read (" +
+                                                 std::string(std::strerror(c.error)) + "): it is left as it is")
+            << c.what;
+        EXPECT_EQ(addenda_files.unreadable_path, own()) << c.what;
+        EXPECT_EQ(section_lines(4), section_spec{{""}}) << c.what;
+        EXPECT_EQ(section_lines(3), (section_spec{{"Default", def | pe}, {"", pe}, {""}})) << c.what;
+        // Nothing typed: the save leaves the file and succeeds.
+        EXPECT_EQ(save_addenda(), 0) << c.what;
+        // Text typed: the save fails with the reason, and the file stays.
+        put_lines(4, {{"typed now"}});
+        EXPECT_EQ(save_addenda(), 1) << c.what;
+        EXPECT_EQ(addenda_files.save_error, c.error) << c.what;
+        EXPECT_EQ(addenda_files.save_path, own()) << c.what;
+        host_file::set_reader(nullptr);
+        if (c.on_open) {
+            EXPECT_TRUE(std::filesystem::is_symlink(own())) << c.what;
+        } else {
+            EXPECT_EQ(read_bytes(own()), theirs) << c.what;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("add")), std::filesystem::directory_iterator()),
+                  1)
+            << c.what;
+    }
+    // Once it reads again, the next run loads it and saves over it as always.
+    std::filesystem::remove(own());
+    write_bytes(own(), theirs);
+    ASSERT_EQ(reload(), addenda_loaded);
+    EXPECT_EQ(addenda_files.load_notice, "");
+    EXPECT_EQ(section_lines(4), runs[4]);
+    put_lines(4, {{"typed now"}});
+    EXPECT_EQ(save_addenda(), 0);
+    ASSERT_EQ(reload(), addenda_loaded);
+    EXPECT_EQ(section_lines(4), section_spec{{"typed now"}});
 }
 
 TEST_F(AddendaFile, OtherVersionBytesReadAsVersionTwo) {

@@ -733,9 +733,16 @@ bool print_file_on_talven(const char* dos_path) {
         std::snprintf(tail + 1, sizeof tail - 1, " %s\r", dos_path);
         result = block_hooks.exec(program, tail, 0, 0);
     }
-    if ((result >> 8) != 0xFF) return true;
-    draw_frame(21, 8, 57, 13, nullptr, 9);
-    put_text(10, 23, "Error...Cannot Spawn TALVEN.COM", 9);
+    if (result == 0) return true;
+    // The document printer's exit codes: 2 the file, 3 the printer.
+    const unsigned code = result & 0xFF;
+    const char* why = (result >> 8) == 0xFF ? "Error...Cannot Spawn TALVEN.COM"
+                      : (result >> 8) != 0  ? "Error...TALVEN.COM Was Stopped"
+                      : code == 2           ? "Error...Not a Block or Documents File"
+                      : code == 3           ? "Error...The Printer Failed"
+                                            : "Error...Nothing Was Printed";
+    draw_frame(19, 8, 59, 13, nullptr, 9);
+    put_text(10, 39 - static_cast<int>(std::strlen(why)) / 2, why, 9);
     put_text(11, 27, "Press any key to continue", 9);
     get_key();
     return false;

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "addenda/reflow.h"
-
-constexpr int16_t block_file_marker = 511;
-constexpr size_t block_text_limit = 65536;   // a section's text is far shorter
+#include "common/documents_file.h"
 
 // ^K and its letter, on the section editor's state.
 void block_command(int section);

@@ -353,15 +353,28 @@ TEST_F(Blocks, PrintingStartsTheDocumentPrinter) {
     EXPECT_EQ(exec_calls[0], "C:\\talven.com|\x0b C:\\BLK.XYD\r|0,0");
     EXPECT_EQ(bell.bells, 0);
 
-    // A printer that cannot be started shows its error window until a key.
-    exec_result = 0xFF02;
-    keys_in({'P', 'b', 'l', 'k', key::enter, 'x'});
-    keyq.snap_at = keyq.reads + 5;
-    block_command(s);
-    EXPECT_NE(keyq.rows[10].find("Error...Cannot Spawn TALVEN.COM"), std::string::npos);
-    EXPECT_EQ(keyq.rows[11].substr(27, 25), "Press any key to continue");
-    EXPECT_TRUE(keyq.words.empty());
-    EXPECT_EQ(window_level(), -1);
+    // A printer that cannot be started, or that ends without printing, shows
+    // why in its error window until a key.
+    const struct {
+        unsigned result;
+        const char* shown;
+    } failures[] = {
+        {0xFF02, "Error...Cannot Spawn TALVEN.COM"},
+        {0x0002, "Error...Not a Block or Documents File"},
+        {0x0003, "Error...The Printer Failed"},
+        {0x0001, "Error...Nothing Was Printed"},
+        {0x0100, "Error...TALVEN.COM Was Stopped"},
+    };
+    for (const auto& f : failures) {
+        exec_result = f.result;
+        keys_in({'P', 'b', 'l', 'k', key::enter, 'x'});
+        keyq.snap_at = keyq.reads + 5;
+        block_command(s);
+        EXPECT_NE(keyq.rows[10].find(f.shown), std::string::npos) << f.shown << ": " << keyq.rows[10];
+        EXPECT_EQ(keyq.rows[11].substr(27, 25), "Press any key to continue");
+        EXPECT_TRUE(keyq.words.empty());
+        EXPECT_EQ(window_level(), -1);
+    }
 }
 
 TEST_F(Blocks, CommandsThroughTheEditor) {

@@ -1,6 +1,7 @@
 #include "addenda/field_documents.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -117,16 +118,22 @@ void show_status_text(const char* text) {
     put_text(status_row, status_col, padded, 6);
 }
 
-// The status of one file: available (held or taken now), none yet, or in use.
-int show_file_status(const std::string& path, const char* available, const char* none, const char* in_use,
-                     std::string& held_path) {
+// The status of one file: available (held or taken now), none yet, in use,
+// read-only, or there but failing to open or read (told why, until a key).
+struct status_texts {
+    const char *available, *none, *in_use, *read_only, *unreadable;
+};
+int show_file_status(const std::string& path, const status_texts& texts, std::string& held_path) {
     held_path = path;
     if (!path.empty() && take_documents_file(path.c_str()) == 1) {
-        show_status_text(available);
+        show_status_text(texts.available);
         return 1;
     }
     const bool exists = !path.empty() && dos::exists(path);
-    show_status_text(exists ? in_use : none);
+    const int error = exists ? documents_file_error(path.c_str()) : 0;
+    const bool read_only = error == EACCES || error == EROFS || error == EPERM;
+    show_status_text(read_only ? texts.read_only : error ? texts.unreadable : exists ? texts.in_use : texts.none);
+    if (error && !read_only) show_documents_failure(path.c_str(), error);
     return exists ? 0 : 1;
 }
 
@@ -326,14 +333,18 @@ int documents_key_step(key_code* key) {
 // ---- status
 
 int show_documents_status() {
-    sq.documents_held = show_file_status(current_documents_path(), "Documents available", "No documents available",
-                                         "Documents in use", sq.documents_path);
+    sq.documents_held = show_file_status(current_documents_path(),
+                                         {"Documents available", "No documents available", "Documents in use",
+                                          "Documents read-only", "Documents unreadable"},
+                                         sq.documents_path);
     return sq.documents_held;
 }
 
 int show_scraps_status() {
-    sq.scraps_held = show_file_status(current_scraps_path(), "Scraps available", "No scraps available",
-                                      "Scraps in use", sq.scraps_path);
+    sq.scraps_held = show_file_status(current_scraps_path(),
+                                      {"Scraps available", "No scraps available", "Scraps in use", "Scraps read-only",
+                                       "Scraps unreadable"},
+                                      sq.scraps_path);
     return sq.scraps_held;
 }
 

@@ -14,6 +14,7 @@
 #include "common/dos_files.h"
 #include "common/host_file.h"
 #include "common/loader_block.h"
+#include "common/report_file.h"
 #include "platform/dos.h"
 
 document_reader doc_reader;
@@ -59,18 +60,33 @@ int dos_error_of(int e, const std::string& host) {
 }
 
 // Header of an open file: the count, or -1 (short), -2 (another version),
-// -3 (a count outside the format).
+// -3 (a count outside the format), -4 (the read failed; errno says why).
 int read_header(int fd) {
     uint8_t h[4];
-    if (host_file::read_at(fd, h, 4, 0) != 4) return -1;
+    const ssize_t got = host_file::read_at(fd, h, 4, 0);
+    if (got < 0) return -4;
+    if (got != 4) return -1;
     if (bytes::get_i16(h, 0) != document_version) return -2;
     const int count = bytes::get_i16(h, 2);
     return count < 0 || count > document_max_count ? -3 : count;
 }
 
-void show_header_problem(int result) {
+// "Documents file AA-1-3.XYD: Input/output error: C:\DOCS" on row 24: the
+// folder as this program names it, which fits the row.
+void show_file_failure(const char* dos_path, int error) {
+    const std::string_view p(dos_path);
+    const size_t cut = p.find_last_of("\\:");
+    const std::string name(cut == std::string_view::npos ? p : p.substr(cut + 1));
+    const std::string folder(cut == std::string_view::npos ? std::string_view() : p.substr(0, p[cut] == ':' ? cut + 1 : cut));
+    const std::string text = "Documents file " + name + ": " + failure_reason(error, folder);
+    show_status_message(text.c_str());
+}
+
+void show_header_problem(int result, const char* dos_path) {
+    const int error = errno;
     if (result == -2) show_status_message(bad_version_text);
     if (result == -3) show_status_message(damaged_text);
+    if (result == -4) show_file_failure(dos_path, error);
 }
 
 void put_header(std::vector<uint8_t>& out, int count) {
@@ -108,6 +124,7 @@ bool copy_range(int src, int dst, int64_t from, int64_t to) {
 // A new file beside `host` is filled by `fill` and then takes its place.
 template <typename Fill>
 bool write_beside(const std::string& host, const std::string& temp_host, Fill fill) {
+    // errno keeps why a write failed.
     std::string temp = temp_host;
     host_file::unique_fd fd;
     if (temp.empty()) {
@@ -119,7 +136,11 @@ bool write_beside(const std::string& host, const std::string& temp_host, Fill fi
     if (!fd) return false;
     const bool ok = fill(fd.fd) && ::fchmod(fd.fd, host_file::replacement_mode(host)) == 0 && ::fsync(fd.fd) == 0 &&
                     fd.close() && ::rename(temp.c_str(), host.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        errno = error;
+    }
     return ok;
 }
 
@@ -312,10 +333,13 @@ std::optional<document> read_doc(const char* path, int n) {
     dos::resolved r;
     if (n < 1 || !resolve_host(path, r)) return std::nullopt;
     host_file::unique_fd fd = host_file::open_path(r.host, O_RDONLY | O_CLOEXEC);
-    if (!fd) return std::nullopt;
+    if (!fd) {
+        if (errno != ENOENT) show_file_failure(path, errno);
+        return std::nullopt;
+    }
     const int count = read_header(fd.fd);
     if (count < 0) {
-        show_header_problem(count);
+        show_header_problem(count, path);
         return std::nullopt;
     }
     if (n > count) return std::nullopt;
@@ -359,20 +383,26 @@ int write_doc(const char* path, std::span<const std::string> strings, int n) {
     }
     host_file::unique_fd fd = host_file::open_path(r.host, O_RDONLY | O_CLOEXEC);
     if (!fd) {
-        int error = dos_error_of(errno, r.host);
-        if (error != dos::err::file_not_found || !create_empty_file(path, r, error)) {
-            char text[40];
-            std::snprintf(text, sizeof text, "write_doc - ERROR #%d", error);
-            show_status_message(text);
+        const int open_errno = errno;
+        int error = dos_error_of(open_errno, r.host);
+        if (error != dos::err::file_not_found) {
+            show_file_failure(path, open_errno);
+            return -2;
+        }
+        if (!create_empty_file(path, r, error)) {
+            show_file_failure(path, errno);
             return -2;
         }
         fd = host_file::open_path(r.host, O_RDONLY | O_CLOEXEC);
-        if (!fd) return -2;
+        if (!fd) {
+            show_file_failure(path, errno);
+            return -2;
+        }
     }
     int attr_error = 0;
     const int attributes = dos::get_attributes(path, attr_error);
     if (attributes >= 0 && (attributes & dos::attr::read_only)) {
-        show_status_message("write_doc - ERROR #5");
+        show_file_failure(path, EROFS);
         return -2;
     }
     write_hold hold(path, r);
@@ -380,10 +410,13 @@ int write_doc(const char* path, std::span<const std::string> strings, int n) {
     // Read the file as it is now that it is held: another station may have
     // replaced it since it was first opened.
     fd = host_file::open_path(r.host, O_RDONLY | O_CLOEXEC);
-    if (!fd) return -2;
+    if (!fd) {
+        show_file_failure(path, errno);
+        return -2;
+    }
     const int count = read_header(fd.fd);
     if (count < 0) {
-        show_header_problem(count);
+        show_header_problem(count, path);
         return -1;
     }
     struct stat st {};
@@ -420,7 +453,7 @@ int write_doc(const char* path, std::span<const std::string> strings, int n) {
                host_file::write_all(dst, fresh.data(), fresh.size()) && copy_range(src, dst, resume_at, length);
     });
     if (!ok) {
-        show_status_message("write_doc - ERROR #5");
+        show_file_failure(path, errno);
         return -2;
     }
     return i == -1 ? count : i;
@@ -464,6 +497,31 @@ bool parse_documents(std::span<const uint8_t> image, std::vector<document>& out)
         out.push_back(std::move(doc));
     }
     return at == image.size();
+}
+
+std::optional<std::string> block_file_text(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes.size() > block_text_limit + 4 || bytes::get_i16(bytes, 0) != block_file_marker ||
+        bytes::get_i16(bytes, 2) != 1)
+        return std::nullopt;
+    const auto text = bytes.subspan(4);
+    const auto end = std::find_if(text.begin(), text.end(), [](uint8_t c) { return c == 0x00 || c == document_end; });
+    // The text, NUL and the end mark, and nothing after them.
+    if (text.end() - end != 2 || end[0] != 0x00 || end[1] != document_end) return std::nullopt;
+    return std::string(text.begin(), end);
+}
+
+int documents_file_error(const char* path) {
+    dos::resolved r;
+    if (!resolve_host(path, r)) return 0;
+    host_file::unique_fd fd = host_file::open_path(r.host, O_RDWR | O_CLOEXEC);
+    if (!fd) return errno == ENOENT ? 0 : errno;
+    uint8_t b = 0;
+    return host_file::read_at(fd.fd, &b, 1, 0) < 0 ? errno : 0;
+}
+
+void show_documents_failure(const char* path, int error) {
+    dos::resolved r;
+    if (resolve_host(path, r)) show_file_failure(path, error);
 }
 
 int read_all_documents(const char* path, std::vector<document>& out) {

@@ -91,6 +91,19 @@ bool is_empty_document(const document& d);
 std::vector<uint8_t> documents_image(std::span<const document> docs);
 // The documents of a file image; false when it is not a sound version 511 file.
 bool parse_documents(std::span<const uint8_t> image, std::vector<document>& out);
+// Why a documents file that is there cannot be opened for writing or read
+// (an errno value), 0 when it can or is not there; and that reason shown on
+// row 24 with the file's name and folder, until a key.
+int documents_file_error(const char* path);
+void show_documents_failure(const char* path, int error);
+
+// A block file (written by the section editor's ^K W) has the head of a
+// documents file of one document, then the block's text, of any length up to
+// block_text_limit, a NUL and the end mark 0x1A that end the file; nothing
+// when the bytes are not such a file.
+constexpr int16_t block_file_marker = document_version;
+constexpr size_t block_text_limit = 65536;   // a section's text is far shorter
+std::optional<std::string> block_file_text(std::span<const uint8_t> bytes);
 
 // Take marks on the documents and scraps files that this program holds.
 // Takes the file for this program: 1 when it is now held, 0 otherwise (missing,

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "addenda/documents_test_support.h"
+#include "common/host_file.h"
+#include "platform/dos.h"
 
 namespace {
 
@@ -177,6 +179,57 @@ TEST_F(DocumentsFile, AWriteThatCannotHappenLosesNothing) {
     size_t entries = 0;
     for (auto& e : fs::directory_iterator(root / "DOCS")) (void)e, ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+// A write or read the system refuses says why and where, on row 24, and the
+// file stays as it was.
+ssize_t failing_write(int, const void*, size_t, off_t) {
+    errno = ENOSPC;
+    return -1;
+}
+ssize_t failing_read(int, void*, size_t, off_t) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(DocumentsFile, FailuresNameTheSystemsReasonAndTheFolder) {
+    const std::string folder = "C:\\DOCS";
+    struct failure {
+        const char* what;
+        void (*cause)(const char* path);
+        bool writing;
+        int result;
+        std::string shown;
+    } cases[] = {
+        {"a full disk on the write", [](const char*) { host_file::set_writer(failing_write); }, true, -2,
+         "Documents file AA-1-23.XYD: No space left on device: " + folder},
+        {"an I/O error on the write's read", [](const char*) { host_file::set_reader(failing_read); }, true, -1,
+         "Documents file AA-1-23.XYD: Input/output error: " + folder},
+        {"an I/O error on the read", [](const char*) { host_file::set_reader(failing_read); }, false, 0,
+         "Documents file AA-1-23.XYD: Input/output error: " + folder},
+        {"a read-only file", [](const char* p) {
+             int err = 0;
+             dos::set_read_only(p, true, err);
+         }, true, -2, "Documents file AA-1-23.XYD: Read-only file system: " + folder},
+    };
+    for (const failure& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_file(image({{"kept"}}));
+        noted.seen.clear();
+        c.cause(path);
+        if (c.writing) {
+            EXPECT_EQ(write_doc(path, std::vector<std::string>{"x"}, 1), c.result);
+        } else {
+            EXPECT_FALSE(read_doc(path, 1).has_value());
+        }
+        host_file::set_writer(nullptr);
+        host_file::set_reader(nullptr);
+        int err = 0;
+        dos::set_read_only(path, false, err);
+        ASSERT_FALSE(noted.seen.empty());
+        EXPECT_NE(noted.seen.front().find(c.shown), std::string::npos) << noted.seen.front();
+        EXPECT_EQ(file(), image({{"kept"}}));
+    }
 }
 
 TEST_F(DocumentsFile, ReplacingRewritesOrRemoves) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -29,7 +30,10 @@ bool real_space(const std::string& path, space& out) {
     return true;
 }
 
+ssize_t real_read(int fd, void* data, size_t n, off_t offset) { return ::pread(fd, data, n, offset); }
+
 write_fn writer = real_write;
+read_fn reader = real_read;
 space_fn space_source = real_space;
 
 bool write_loop(int fd, const void* data, size_t n, off_t offset) {
@@ -99,7 +103,7 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset) {
     size_t got = 0;
     auto* p = static_cast<uint8_t*>(data);
     while (got < n) {
-        const ssize_t k = ::pread(fd, p + got, n - got, offset + static_cast<off_t>(got));
+        const ssize_t k = reader(fd, p + got, n - got, offset + static_cast<off_t>(got));
         if (k < 0 && errno == EINTR) continue;
         if (k < 0) return -1;
         if (k == 0) break;
@@ -109,6 +113,7 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset) {
 }
 
 void set_writer(write_fn f) { writer = f ? f : real_write; }
+void set_reader(read_fn f) { reader = f ? f : real_read; }
 
 bool free_space(const std::string& path, space& out) {
     out = space{};
@@ -149,10 +154,12 @@ bool lock_is_free(const std::string& path) {
     return hold_lock(fd.fd);
 }
 
-// "<name>.<digits>-<digits>~": a copy that create_beside made.
-bool is_beside_copy(std::string_view name) {
-    if (name.size() < 5 || name.back() != '~') return false;
-    name.remove_suffix(1);
+// "<name>.<digits>-<digits><suffix>": with "~" a copy that create_beside
+// made, with ".new" the passing name create_locked makes it under; the
+// length of <name> goes to base (0 when the name is not one).
+bool has_work_suffix(std::string_view name, std::string_view suffix, size_t* base = nullptr) {
+    if (name.size() < suffix.size() + 4 || name.substr(name.size() - suffix.size()) != suffix) return false;
+    name.remove_suffix(suffix.size());
     const size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) return false;
     const std::string_view tail = name.substr(dot + 1);
@@ -160,8 +167,21 @@ bool is_beside_copy(std::string_view name) {
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size()) return false;
     for (size_t i = 0; i < tail.size(); ++i)
         if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
+    if (base) *base = dot;
     return true;
 }
+
+bool is_beside_copy(std::string_view name, size_t* base = nullptr) { return has_work_suffix(name, "~", base); }
+bool is_passing_name(std::string_view name) { return has_work_suffix(name, ".new"); }
+
+// A passing name or a private folder is without its lock only for the moment
+// between making it and locking it (or making its lock file); one that has
+// been so for this long belongs to a program that was killed in that moment.
+constexpr time_t passing_moment_seconds = 60;
+bool old_enough(const struct stat& st) { return ::time(nullptr) - st.st_mtime >= passing_moment_seconds; }
+
+// The name a claim on path is made beside (claim_work_file).
+constexpr char claim_suffix[] = ".run";
 
 std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> out;
@@ -183,14 +203,64 @@ std::string joined(const std::string& dir, const std::string& name) {
 
 bool hold_lock(int fd) { return office_file::hold_lock(fd); }
 
+namespace {
+
+// A passing name of a program that is gone: this user's, a plain file, past
+// the moment of its making and not locked.
+bool dead_passing_name(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && old_enough(st) &&
+           lock_is_free(path);
+}
+
+// What a claim records of the file it is on: device, inode, size and time.
+std::string identity_of(const struct stat& st) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%llu %llu %lld %lld.%09ld\n", static_cast<unsigned long long>(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                  static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec);
+    return text;
+}
+
+// A dead claim's file goes with it when it is still the file the claim was
+// made on: nobody has written it since.
+void remove_claimed(const std::string& dir, const std::string& claim, std::string_view name) {
+    std::string recorded(128, '\0');
+    {
+        unique_fd fd = open_path(claim, O_RDONLY | O_NOFOLLOW);
+        const ssize_t n = fd ? read_at(fd.fd, recorded.data(), recorded.size(), 0) : -1;
+        recorded.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    const std::string file = joined(dir, std::string(name));
+    struct stat st {};
+    if (!recorded.empty() && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        identity_of(st) == recorded)
+        ::unlink(file.c_str());
+}
+
+}  // namespace
+
 void remove_dead_folders(const std::string& parent, std::string_view prefix, std::string_view lock_name) {
     for (const std::string& n : names_in(parent)) {
         if (n.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string dir = joined(parent, n);
         struct stat st {};
         if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        // A folder without its lock file is left: it may be being made.
-        if (!lock_is_free(joined(dir, std::string(lock_name)))) continue;
+        const std::string lock = joined(dir, std::string(lock_name));
+        struct stat lock_st {};
+        if (::lstat(lock.c_str(), &lock_st) != 0) {
+            // Without its lock file the folder may be being made; one that is
+            // past that moment and holds nothing but its lock file's passing
+            // names was left by a program killed while making it.
+            if (!old_enough(st)) continue;
+            bool left = true;
+            for (const std::string& f : names_in(dir))
+                left = left && f.compare(0, lock_name.size(), lock_name) == 0 && is_passing_name(f) &&
+                       f.size() > lock_name.size() && f[lock_name.size()] == '.' && dead_passing_name(joined(dir, f));
+            if (!left) continue;
+        } else if (!lock_is_free(lock)) {
+            continue;
+        }
         for (const std::string& f : names_in(dir)) ::unlink(joined(dir, f).c_str());
         ::rmdir(dir.c_str());
     }
@@ -198,9 +268,42 @@ void remove_dead_folders(const std::string& parent, std::string_view prefix, std
 
 void remove_dead_work_files(const std::string& dir) {
     if (dir.empty()) return;
-    for (const std::string& n : names_in(dir))
-        if (is_beside_copy(n) && lock_is_free(joined(dir, n))) ::unlink(joined(dir, n).c_str());
+    for (const std::string& n : names_in(dir)) {
+        const std::string path = joined(dir, n);
+        size_t base = 0;
+        if (is_beside_copy(n, &base) && lock_is_free(path)) {
+            const std::string_view claimed(n.data(), base);
+            if (claimed.size() > sizeof claim_suffix - 1 &&
+                claimed.substr(claimed.size() - (sizeof claim_suffix - 1)) == claim_suffix)
+                remove_claimed(dir, path, claimed.substr(0, claimed.size() - (sizeof claim_suffix - 1)));
+            ::unlink(path.c_str());
+        } else if (is_passing_name(n) && dead_passing_name(path)) {
+            ::unlink(path.c_str());
+        }
+    }
     remove_dead_folders(dir, "rpt-", owner_name);
+}
+
+bool claim_work_file(const std::string& path, work_claim& claim) {
+    release_work_claim(claim);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    unique_fd fd = create_beside(path + claim_suffix, claim.path);
+    if (!fd) return false;
+    const std::string identity = identity_of(st);
+    if (!write_all(fd.fd, identity.data(), identity.size())) {
+        ::unlink(claim.path.c_str());
+        claim.path.clear();
+        return false;
+    }
+    claim.fd = std::move(fd);
+    return true;
+}
+
+void release_work_claim(work_claim& claim) {
+    if (!claim.path.empty()) ::unlink(claim.path.c_str());
+    claim.path.clear();
+    claim.fd.close();
 }
 
 std::string make_private_dir(const std::string& parent) {

@@ -1,5 +1,5 @@
 // Files of the report store on the host: one place that opens a host path, a
-// writer that tests can make fail, the free space of a path's file system and
+// writer and a reader that tests can make fail, the free space of a path's file system and
 // private directories for temporary files.
 #pragma once
 #include <sys/types.h>
@@ -47,10 +47,26 @@ unique_fd create_locked(const std::string& path, int flags, mode_t mode = 0600);
 bool hold_lock(int fd);
 // Remove from dir what programs that no longer run left there: the copies
 // beside a file (create_beside) and the private directories (make_private_dir,
-// or another kind named by prefix and its lock file) whose lock nobody holds.
-// Files and folders of a live program, here or on another machine, stay.
+// or another kind named by prefix and its lock file) whose lock nobody holds;
+// the passing names of create_locked and the private directories without
+// their lock file, once they are past the moment of their making; and a
+// claimed file (claim_work_file) whose claim is dead and which nobody has
+// written since. Files and folders of a live program, here or on another
+// machine, stay.
 void remove_dead_work_files(const std::string& dir);
 void remove_dead_folders(const std::string& parent, std::string_view prefix, std::string_view lock_name);
+
+// A file that stands at its own name while a program uses it as a work file
+// (other programs read it while the program runs) is claimed: beside it a
+// locked file ("<path>.run.<pid>-<n>~") records which file it is. Released,
+// the claim goes and the file stays; a claim left by a killed program takes
+// the file with it in the next clean-up, unless the file was written since.
+struct work_claim {
+    unique_fd fd;
+    std::string path;
+};
+bool claim_work_file(const std::string& path, work_claim& claim);
+void release_work_claim(work_claim& claim);
 
 // The mode of a file that takes the place of path: the old file's, else what
 // a newly created file gets.
@@ -66,6 +82,9 @@ ssize_t read_at(int fd, void* data, size_t n, off_t offset);
 // Tests: every write of the report store goes through this function.
 using write_fn = ssize_t (*)(int fd, const void* data, size_t n, off_t offset);
 void set_writer(write_fn f);   // null: the real pwrite
+// Tests: every read_at goes through this function.
+using read_fn = ssize_t (*)(int fd, void* data, size_t n, off_t offset);
+void set_reader(read_fn f);   // null: the real pread
 
 // Free space of the file system holding a path: available clusters and the
 // cluster size in bytes. False when it cannot be measured.

@@ -54,14 +54,17 @@ int save_addenda_for_report(std::string& path, int& error) {
     return r;
 }
 
-// A damaged or cut addenda file, and where its untouched copy is.
+// A damaged, cut or unreadable addenda file, and what becomes of it.
 void tell_addenda_notice() {
     if (addenda_files.load_notice.empty()) return;
     const std::string& kept = addenda_files.kept_copy;
     tell_before_first_page(addenda_files.load_notice,
-                           kept.empty() ? "The file is moved aside, untouched, when the report is saved."
-                                        : "The untouched file is kept beside it as " +
-                                              std::string(host_file::name_of(kept)));
+                           !addenda_files.unreadable_path.empty()
+                               ? "in " + host_file::directory_of(addenda_files.unreadable_path) +
+                                     "; addenda typed now are not saved."
+                           : kept.empty() ? "The file is moved aside, untouched, when the report is saved."
+                                          : "The untouched file is kept beside it as " +
+                                                std::string(host_file::name_of(kept)));
 }
 
 // The save of F3 on a page, with the backup the settings ask for; once it has

@@ -71,7 +71,14 @@ bool read_file(const char* dos_path, std::vector<uint8_t>& bytes) {
 bool print_text(std::span<const uint8_t> bytes, std::string& out) {
     out.clear();
     std::vector<document> docs;
-    if (!parse_documents(bytes, docs)) return false;
+    if (!parse_documents(bytes, docs)) {
+        // A block longer than a documents file's string is a block file still.
+        const std::optional<std::string> block = block_file_text(bytes);
+        if (!block) return false;
+        put_text_lines(*block, std::string(), out);
+        out += '\f';
+        return true;
+    }
     // A block file, or a file of one document of one string, prints as its text.
     const bool numbered = docs.size() > 1 || (docs.size() == 1 && docs[0].size() > 1);
     for (size_t k = 0; k < docs.size(); ++k) {

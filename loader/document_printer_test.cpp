@@ -22,6 +22,21 @@ TEST(DocumentPrinter, PrintedText) {
         bytes_t bytes;
         std::string printed;
     };
+    // What ^K W writes for a block of 200 words: far more than one string of a
+    // documents file holds.
+    std::string long_text, long_printed;
+    for (int k = 0; k < 200; ++k) long_text += "word" + std::to_string(k % 10) + ' ';
+    long_text += "\r\n";
+    // 13 words of 5 letters fill 77 columns: lines of 13 words, then 5.
+    for (int k = 0; k < 200; ++k) {
+        long_printed += "word" + std::to_string(k % 10);
+        long_printed += k % 13 == 12 || k == 199 ? "\r\n" : " ";
+    }
+    long_printed += '\f';
+    bytes_t long_block(long_text.begin(), long_text.end());
+    long_block.insert(long_block.begin(), {0xFF, 0x01, 0x01, 0x00});
+    long_block.push_back(0x00);
+    long_block.push_back(0x1A);
     const print_case cases[] = {
         {"a block file's paragraphs", block_file("one two\r\nthree\r\n"), "one two\r\nthree\r\n\f"},
         {"a long line breaks between words", block_file(words),
@@ -33,6 +48,7 @@ TEST(DocumentPrinter, PrintedText) {
          documents_image(std::vector<document>{{"SPRINGFIELD", "SANGAMON", "IL", "62701"}, {"", ""}, {"MAPLE"}}),
          "  1: SPRINGFIELD\r\n     SANGAMON\r\n     IL\r\n     62701\r\n\r\n  3: MAPLE\r\n\r\n\f"},
         {"an empty documents file", documents_image(std::vector<document>{}), "\f"},
+        {"a block longer than a documents file's string", long_block, long_printed},
     };
     for (const print_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -103,6 +103,8 @@ void remove_dead_work_files(const loader_run& run) {
     }
     dos::resolved temp;
     if (dos::resolve(run.cfg.temp, temp) == 0 && temp.device.empty()) dirs.push_back(temp.host);
+    // The kept settings are written beside themselves too.
+    if (!run.kept_path.empty()) dirs.push_back(host_file::directory_of(run.kept_path));
     for (const std::string& d : dirs) host_file::remove_dead_work_files(d);
     for (const char* var : {"XDG_RUNTIME_DIR", "TMPDIR"})
         if (const char* v = std::getenv(var); v && *v == '/') host_file::remove_dead_folders(v, "rpt-", "owner");

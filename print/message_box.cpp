@@ -259,6 +259,15 @@ critical_answer critical_error_screen(const critical_error_info& e) {
     }
     char buf[40];
     put_text(5, 23, critical_error_name(e.error_code & 0xFF), 8);
+    // The system's reason and the folder, each cut to the panel's width; a
+    // long folder keeps its end, which names it.
+    constexpr size_t inside = 36;
+    if (!e.reason.empty()) put_text(6, 20, e.reason.substr(0, inside).c_str(), 8);
+    if (!e.folder.empty()) {
+        const std::string f =
+            e.folder.size() <= inside ? e.folder : "..." + e.folder.substr(e.folder.size() - (inside - 3));
+        put_text(14, 20, f.c_str(), 8);
+    }
     if (e.device_error & 0x8000) std::snprintf(buf, sizeof buf, "%-.8s", e.device_name);
     else std::snprintf(buf, sizeof buf, "Drive %c:", 'A' + (e.device_error & 0xFF) % 26);
     put_text(7, 44, buf, 8);
@@ -293,7 +302,8 @@ void install_critical_error_handler(bool on) {
 }
 bool critical_error_handler_installed() { return handler_on; }
 
-critical_answer write_failure(int err, bool character_device, const char* device, int drive) {
+critical_answer write_failure(int err, bool character_device, const char* device, int drive,
+                              const std::string& file_behind) {
     if (!handler_on) return critical_fail;
     critical_error_info e;
     switch (err) {
@@ -306,6 +316,7 @@ critical_answer write_failure(int err, bool character_device, const char* device
     default: e.error_code = 12; break;
     }
     e.extended_error = static_cast<uint16_t>(e.error_code + 19);   // DOS numbers them from 19
+    if (err) e.reason = std::strerror(err);
     if (character_device) {
         e.device_error = 0x8000;
         e.device_attr = 0x8000;
@@ -313,6 +324,9 @@ critical_answer write_failure(int err, bool character_device, const char* device
     } else {
         e.device_error = static_cast<uint16_t>(drive & 0xFF);
     }
+    const std::string_view path = !character_device && device ? std::string_view(device) : file_behind;
+    const size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos) e.folder = std::string(path.substr(0, slash ? slash : 1));
     return critical_error_screen(e);
 }
 

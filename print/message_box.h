@@ -39,6 +39,9 @@ struct critical_error_info {
     char device_name[9] = {};    // character device name, up to 8 characters
     uint16_t device_attr = 0;
     uint16_t extended_error = 0, error_class = 0, action = 0, locus = 0;
+    // What the system said ("No space left on device") and the folder of the
+    // file being written, shown under the error's name; empty when unknown.
+    std::string reason, folder;
 };
 enum critical_answer { critical_retry = 1, critical_fail = 3 };
 
@@ -50,8 +53,11 @@ void install_critical_error_handler(bool on);
 bool critical_error_handler_installed();
 // Called by the printer output and file layers when a write fails with errno
 // err: asks the critical-error screen when it is installed, else answers fail.
-// device is a character device name ("LPT1") or a host path of a file.
-critical_answer write_failure(int err, bool character_device, const char* device, int drive);
+// device is a character device name ("LPT1") or a host path of a file; the
+// screen names the folder of that file, or of file_behind, the host file a
+// character device writes into (empty for a printer or a spooler).
+critical_answer write_failure(int err, bool character_device, const char* device, int drive,
+                              const std::string& file_behind = {});
 // The name shown for an error code.
 const char* critical_error_name(int code);
 

@@ -196,15 +196,26 @@ TEST_F(MessageBox, WriteFailuresAskOnlyWhenTheHandlerIsInstalled) {
     struct {
         int err;
         const char* name;
-    } cases[] = {{EROFS, "WRITE-PROTECTED"}, {ENXIO, "DEVICE NOT READY"}, {EIO, "WRITE FAULT"},
-                 {ENOSPC, "GENERAL FAILURE"}};
+        const char* reason;
+    } cases[] = {{EROFS, "WRITE-PROTECTED", "Read-only file system"},
+                 {ENXIO, "DEVICE NOT READY", "No such device or address"},
+                 {EIO, "WRITE FAULT", "Input/output error"},
+                 {ENOSPC, "GENERAL FAILURE", "No space left on device"}};
     for (const auto& c : cases) {
         keys({'r'});
-        EXPECT_EQ(write_failure(c.err, false, "/x", 3), critical_retry);
+        EXPECT_EQ(write_failure(c.err, false, "/office/OUTPUT/REPORT.PRN", 3), critical_retry);
         const std::string r5 = recording_source::row(keys_in.screens.back(), 5);
         EXPECT_EQ(r5.substr(23, std::strlen(c.name)), c.name);
+        // The system's reason and the folder of the file.
+        EXPECT_EQ(recording_source::row(keys_in.screens.back(), 6).substr(20, std::strlen(c.reason)), c.reason);
+        EXPECT_EQ(recording_source::row(keys_in.screens.back(), 14).substr(20, 15), "/office/OUTPUT ");
         EXPECT_EQ(recording_source::row(keys_in.screens.back(), 7).substr(44, 8), "Drive D:");
     }
+    // A folder longer than the panel keeps its end.
+    keys({'r'});
+    write_failure(ENOSPC, false, ("/" + std::string(60, 'x') + "/OUTPUT/REPORT.PRN").c_str(), 3);
+    EXPECT_EQ(recording_source::row(keys_in.screens.back(), 14).substr(20, 37),
+              "..." + std::string(26, 'x') + "/OUTPUT ");
     EXPECT_STREQ(critical_error_name(14), "DOS ERROR");
 
     // DOS file writes reach the same screen while it is installed.

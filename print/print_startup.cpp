@@ -11,6 +11,7 @@
 #include "common/bytes.h"
 #include "common/console.h"
 #include "common/custom_labels.h"
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -311,6 +312,13 @@ int open_print_report(const std::string& path) {
     return 0;
 }
 
+namespace {
+// The print-data file is this run's work file until the run deletes it or
+// leaves it for a chained program: claimed, so that a killed run's file goes
+// in the next clean-up.
+host_file::work_claim print_data_claim;
+}  // namespace
+
 int export_print_data() {
     const std::string dos_name = sibling_path(pstate.report_name, 'S');
     const std::string path = host_path(dos_name);
@@ -323,7 +331,9 @@ int export_print_data() {
         out.file = nullptr;   // closed by the writer
         return 1;
     }
-    return out.commit() ? 0 : 1;
+    if (!out.commit()) return 1;
+    host_file::claim_work_file(path, print_data_claim);
+    return 0;
 }
 
 void p_init() {
@@ -364,6 +374,7 @@ void delete_work_files() {
         const std::string path = host_path(report_directory(pstate.report_name) + pstate.report_name);
         if (!path.empty()) ::unlink(path.c_str());
     }
+    host_file::release_work_claim(print_data_claim);
 }
 
 void show_heap() {

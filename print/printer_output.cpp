@@ -99,8 +99,12 @@ void write_out(const void* data, size_t n, const char* device_message, const cha
         }
         if (ok) return;
         const bool is_device = pout.output_kind == 'H';
+        // A device that writes into a plain file (no printer, no spooler) names its folder.
+        struct stat st {};
+        const bool into_file = is_device && device.spooler < 0 && device.fd >= 0 && ::fstat(device.fd, &st) == 0 &&
+                               S_ISREG(st.st_mode);
         const critical_answer a = write_failure(err, is_device, is_device ? pout.name.c_str() : stream_host.c_str(),
-                                                dos::get_drive());
+                                                dos::get_drive(), into_file ? device.shown : std::string());
         if (a == critical_retry) continue;
         if (pstate.debug_mode && std::memchr(data, 0x1A, n)) warning("prt_fwrite() write error due to CTRL-Z in data");
         cut_job();

@@ -84,4 +84,24 @@ run check '"SMITH" Enter' 'dump F3 y' 'F3'
 left=$(work_files)
 [ -z "$left" ] || fail "work files of dead programs are left: $left"
 screen "$S/check.dump" 1 | drained grep -q 'File No.: \(OLD-1\|NEW-2\)' || fail "the report: $(screen "$S/check.dump" 1 | drained head -4)"
+# What a kill in the moment of making a file or folder leaves, as the kill
+# campaign found it (made a minute ago): a copy's passing name in DATA, a copy
+# of the kept settings beside them, private folders caught before their lock
+# file. The next start takes them all; a user's file of a like name stays.
+kept=$XDG_DATA_HOME/rpt24
+old() { touch -d '2 minutes ago' "$@"; }
+: >"$data/SMITH.XYZ.4242-1~.4242-2.new"
+: >"$kept/zunder.kept.4242-3~"
+mkdir "$temp/rpt-Q1w2E3" "$temp/rpt-R4t5Y6" "$S/run/zunder.U7i8O9"
+: >"$temp/rpt-R4t5Y6/owner.4242-4.new"
+: >"$data/NOTES.new"
+old "$data/SMITH.XYZ.4242-1~.4242-2.new" "$kept/zunder.kept.4242-3~" "$temp/rpt-R4t5Y6/owner.4242-4.new" \
+  "$data/NOTES.new"
+old "$temp/rpt-Q1w2E3" "$temp/rpt-R4t5Y6" "$S/run/zunder.U7i8O9"
+run debris '"SMITH" Enter' 'F3 y' 'F3'
+for f in "$data/SMITH.XYZ.4242-1~.4242-2.new" "$kept/zunder.kept.4242-3~" "$temp/rpt-Q1w2E3" "$temp/rpt-R4t5Y6" \
+  "$S/run/zunder.U7i8O9"; do
+  [ -e "$f" ] && fail "left after the next start: $f"
+done
+[ -f "$data/NOTES.new" ] || fail "a user's file was taken for a work file"
 echo "dead work files tests: done"

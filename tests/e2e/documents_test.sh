@@ -86,6 +86,18 @@ run print_block '"smith" Enter' \
 screen "$S/print_block.dump" 1 | drained grep -qF "Cannot Spawn" && fail "print block: the document printer did not start"
 [ -f "$PRN" ] || fail "print block: nothing printed to $PRN"
 grep -qF "The garage is detached." "$PRN" || fail "print block: the block is not in $PRN"
+# A block of 200 words (far more than a documents file's string) prints
+# whole; a file that is not a block says so on the screen.
+long=$(for k in $(seq 200); do printf 'word%d ' $((k % 10)); done)
+rm -f "$PRN"
+printf "not a block" >"$S/office/DOCS/NOTBLK.XYD"
+run print_long '"brown" Enter' \
+  "F1 Alt-A Enter \"$long\" Ctrl-Home Ctrl-K B Ctrl-End Ctrl-K K Ctrl-K W \"LONG\" Enter Ctrl-K P \"LONG\" Enter dump Ctrl-K P \"NOTBLK\" Enter dump x F3 Esc F3" "F3"
+[ "$(stat -c %s "$S/office/DOCS/LONG.XYD")" -gt 1000 ] || fail "print long: the block file is not long: $(stat -c %s "$S/office/DOCS/LONG.XYD")"
+[ -f "$PRN" ] || fail "print long: nothing printed to $PRN: $(cat "$S/print_long.log")"
+[ "$(grep -o 'word[0-9]' "$PRN" | wc -l)" -eq 200 ] || fail "print long: not every word printed: $(cat "$PRN")"
+screen "$S/print_long.dump" 1 | drained grep -qF "Error..." && fail "print long: an error shown: $(screen "$S/print_long.dump" 1)"
+screen "$S/print_long.dump" 2 | drained grep -qF "Error...Not a Block or Documents File" || fail "print long: the refused file is not told: $(screen "$S/print_long.dump" 2)"
 run print_docs '"jones" Enter' 'Enter*2 F6 Enter Alt-P dump Esc F3 Y' "F3"
 screen "$S/print_docs.dump" 1 | drained grep -qF "VIEW DOCUMENTS (AA-1-3)" || fail "print documents: the browser is not shown again"
 grep -qF "  1: SPRINGFIELD" "$PRN" || fail "print documents: document 1 is not in $PRN"

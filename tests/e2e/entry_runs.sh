@@ -14,13 +14,14 @@ make_bin() {
   rm -rf "$S/bin"; mkdir "$S/bin"
   for pair in "$@"; do ln -s "$RPT_BUILD/${pair#*=}" "$S/bin/${pair%%=*}"; done
 }
-# run TAG KEYS... : the keys of each program run in turn, one shared script.
+# run TAG KEYS... : the keys of each program run in turn, one shared script;
+# the words of $RUN_WITH (env, setpriv) go before zunder.
 run() {
   local tag=$1; shift
   printf '%s\n' "$@" >"$S/$tag.keys"
   rm -f "$S/$tag.dump" "$S/$tag.pos"
   ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/$tag.keys RPT_KEYSCRIPT_POSITION=$S/$tag.pos RPT_SCREENDUMP=$S/$tag.dump \
-    timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/$tag.log" 2>&1 || fail "$tag: zunder: $(cat "$S/$tag.log")"
+    timeout 60 ${RUN_WITH:-} "$RPT_BUILD/zunder" --office "$S/office" >"$S/$tag.log" 2>&1 || fail "$tag: zunder: $(cat "$S/$tag.log")"
 }
 # screen N of a dump file
 screen() { awk -v n="$2" '/^=== screen$/ { k++; next } k == n' "$1"; }
