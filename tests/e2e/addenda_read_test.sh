@@ -31,7 +31,7 @@ for c in "${cases[@]}"; do
   # addenda file stays. Then words typed into a section: F3 asks about the
   # addenda; A leaves with the report saved and the file as it was.
   RUN_WITH=$prefix run "$tag" '"SMITH" Enter' \
-    "dump Enter F1 Alt-A Enter dump F3 Esc A \"FILE-$n\" Enter F3 y" '"SMITH" Enter' \
+    "dump Enter F1 Alt-A Enter dump F3 Esc A Ctrl-Y \"FILE-$n\" Enter F3 y" '"SMITH" Enter' \
     "Enter F1 Alt-A Enter \"Typed now. \" F3 Esc A F3 y dump a dump" 'F3'
   notice=$(screen "$S/$tag.dump" 1)
   echo "$notice" | drained grep -qF "Addenda file SMITH.XYA cannot be read ($reason): it is left as it is" || fail "$tag: not told: $notice"
