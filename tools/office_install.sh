@@ -36,14 +36,17 @@ fi
 [ -d "$office" ] || { echo "$office is not a folder" >&2; exit 1; }
 
 # The build's files: a new one replaces the old by a rename, so a program
-# reading it meanwhile sees the one or the other whole.
+# reading it meanwhile sees the one or the other whole. One that cannot be
+# replaced (an office folder the user may not write) is named, and the office
+# is used as it is.
 while IFS= read -r -d '' f; do
   name=$(basename "$f")
   cmp -s "$f" "$office/$name" && continue
   tmp=$office/.$name.new.$$
-  rm -f "$tmp"
-  cp "$f" "$tmp"
-  mv -f "$tmp" "$office/$name"
+  if ! { rm -f "$tmp" && cp "$f" "$tmp" && mv -fT "$tmp" "$office/$name"; } 2>/dev/null; then
+    rm -f "$tmp" 2>/dev/null
+    echo "The office's $name could not be brought up to date (is $office writable?)." >&2
+  fi
 done < <(built_files)
 
 # Shipped folders and files the office lacks (a newer release's new PAK ...);
@@ -51,9 +54,10 @@ done < <(built_files)
 (cd "$shipped" && find . -mindepth 1 \( -path ./help -o -name CMakeLists.txt \) -prune -o -print0) |
   while IFS= read -r -d '' rel; do
     rel=${rel#./}
+    [ -e "$office/$rel" ] || [ -L "$office/$rel" ] && continue
     if [ -d "$shipped/$rel" ]; then
-      [ -e "$office/$rel" ] || [ -L "$office/$rel" ] || mkdir "$office/$rel"
-    elif [ ! -e "$office/$rel" ] && [ ! -L "$office/$rel" ]; then
-      cp -n "$shipped/$rel" "$office/$rel"
-    fi
+      mkdir "$office/$rel" 2>/dev/null
+    else
+      cp -n "$shipped/$rel" "$office/$rel" 2>/dev/null
+    fi || echo "The shipped $rel could not be added to the office." >&2
   done

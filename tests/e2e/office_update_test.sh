@@ -82,6 +82,16 @@ run_office help '"SMITH" Enter' 'Alt-H dump Esc F3 y' 'F3'
 screen "$S/help.dump" 1 | drained grep -qF "Moving between boxes" ||
   fail "Alt-H does not show the edited page: $(screen "$S/help.dump" 1)"
 
+# A build's file that cannot be replaced is named, and the rest is done.
+rm "$office/FORM.HLP"
+mkdir "$office/FORM.HLP"
+rm "$office/PAK/2-4-X.PAK"
+"$install" "$build" "$office" 2>"$S/stuck.err" || fail "an install that cannot replace a file failed"
+grep -qF "FORM.HLP could not be brought up to date" "$S/stuck.err" || fail "not named: $(cat "$S/stuck.err")"
+[ -d "$office/FORM.HLP" ] && [ -z "$(ls -A "$office/FORM.HLP")" ] || fail "the file went into the folder in its place"
+[ -f "$office/PAK/2-4-X.PAK" ] || fail "the rest was not done"
+[ -z "$(find "$office" -name '.*.new.*')" ] || fail "the install left a work file"
+
 # An office path that is not a folder is refused, and nothing is made there.
 touch "$S/not-a-folder"
 "$install" "$build" "$S/not-a-folder" 2>"$S/refused.err" && fail "a file taken for an office"
