@@ -41,7 +41,7 @@ fi
 # is used as it is.
 while IFS= read -r -d '' f; do
   name=$(basename "$f")
-  cmp -s "$f" "$office/$name" && continue
+  cmp -s "$f" "$office/$name" 2>/dev/null && continue
   tmp=$office/.$name.new.$$
   if ! { rm -f "$tmp" && cp "$f" "$tmp" && mv -fT "$tmp" "$office/$name"; } 2>/dev/null; then
     rm -f "$tmp" 2>/dev/null
