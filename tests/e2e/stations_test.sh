@@ -6,7 +6,8 @@
 # edits are all in the file after both leave; after station 1 is killed
 # outright the report opens normally at station 2 at once. The print program
 # does not rewrite a report held for editing for the print queue. The two
-# settings run side by side, each in a scratch folder of its own; every step
+# settings, and for each what happens while station 1 holds the report and
+# after, run side by side, each in a scratch folder of its own; every step
 # waits for what it needs (a screen text, a file, a program) rather than for a
 # fixed time.
 set -uo pipefail
@@ -44,10 +45,14 @@ station1() {
   wait_for 10 "Property address"
 }
 
-# The whole road with the drive set shared = $1, in $top/$1.
-stations() {
-  local shared=$1 i queued queue_run pid
-  S=$top/$shared D=$top/$shared/office/DATA sock=$top/$shared/tmux.sock
+# Station 2 reading SMITH only, typing ST2-X, trying F2 and F3.
+read_only_keys=('"SMITH" Enter' 'R dump "ST2-X" Enter F2 dump F1 F2 dump F4 F3 y dump Enter' 'F3')
+
+# Each road (in $top/SETTING-ROAD) begins alike: the drive set shared =
+# SETTING, SMITH saved once, then held by station 1 with a change saved.
+begin_road() {
+  shared=$1
+  S=$top/$1-$2 D=$top/$1-$2/office/DATA sock=$top/$1-$2/tmux.sock
   mkdir -p "$S"
   # The programs of this road are found by the scratch folder in their
   # environment, and keep their settings in it.
@@ -65,7 +70,12 @@ stations() {
   tmx send-keys -t 0 -l ST1-A; tmx send-keys -t 0 Enter F2
   wait_file 10 ST1-A
   cp "$D/SMITH.XYZ" "$S/held"
+}
 
+# While station 1 holds SMITH.
+held_road() {
+  local queue_run
+  begin_road "$1" held
   # Station 2 prints it to the print queue: the print program would rewrite
   # the report for the queue, waits for it a while and skips it with a
   # warning; the report stays as it was and is not queued. That wait runs its
@@ -83,7 +93,7 @@ stations() {
 
   # Station 2 reads it only: it sees station 1's save, F2 and F3 say nothing
   # is saved, and the file stays byte for byte as it was.
-  run ro '"SMITH" Enter' 'R dump "ST2-X" Enter F2 dump F1 F2 dump F4 F3 y dump Enter' 'F3'
+  run ro "${read_only_keys[@]}"
   screen "$S/ro.dump" 1 | drained grep -qF "File No.: ST1-A" || fail "$shared: read only does not show the saved report: $(screen "$S/ro.dump" 1 | drained head -3)"
   screen "$S/ro.dump" 2 | drained grep -qF "Read only: Report NOT saved" || fail "$shared: F2 did not say so: $(screen "$S/ro.dump" 2 | tail -2)"
   screen "$S/ro.dump" 3 | drained grep -qF "Read only: Report NOT saved" || fail "$shared: F2 in the main menu did not say so: $(screen "$S/ro.dump" 3 | tail -2)"
@@ -96,8 +106,15 @@ stations() {
   has "$S/queue.dump" "WARNING: Report SMITH.XYZ is in use at another station; it is not" "$shared: queue"
   cmp -s "$S/held" "$D/SMITH.XYZ" || fail "$shared: the print program rewrote a report held for editing"
   [ ! -e "$D/PRINT.XYQ" ] || fail "$shared: the held report was queued: $(cat "$D/PRINT.XYQ")"
+  stop_station1
+}
 
-  # Station 2 queues it again, and while its print program waits for the
+# Station 1 goes on and leaves, and is killed outright.
+after_road() {
+  local i queued pid
+  begin_road "$1" after
+  run ro "${read_only_keys[@]}"
+  # Station 2 queues it, and while its print program waits for the
   # report, station 1 goes on and leaves: all station 1's edits are in the
   # file after both leave (the print program read the report before station
   # 1's last save, so it must not write what it read).
@@ -128,10 +145,14 @@ stations() {
   stop_station1
 }
 
-stations yes &
-yes_run=$!
-stations no &
-no_run=$!
-wait "$yes_run" || fail "shared = yes"
-wait "$no_run" || fail "shared = no"
+runs=()
+for shared in yes no; do
+  for road in held_road after_road; do
+    "$road" "$shared" &
+    runs+=("$! $road shared = $shared")
+  done
+done
+failed=
+for r in "${runs[@]}"; do wait "${r%% *}" || failed="$failed; ${r#* }"; done
+[ -z "$failed" ] || fail "${failed#; }"
 echo "stations: as expected"
