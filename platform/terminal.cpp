@@ -321,7 +321,8 @@ int escape_delay_ms() {
 }
 
 std::string cannot_use(const char* term_type) {
-    const std::string advice = ": the programs need a terminal that can place the cursor, such as xterm or the Linux console";
+    // On a line of its own: the message fits an 80-column terminal.
+    const std::string advice = ".\nUse a terminal that can place the cursor, such as xterm or the Linux console";
     if (!term_type || !*term_type) return "TERM is not set" + advice;
     if (term.screen) return "";   // in use, so usable
     int err = 0;

@@ -49,7 +49,9 @@ int escape_delay_ms(const char* setting);
 
 // Why a terminal of this type cannot show the screen (no type, or no way to
 // place the cursor), or empty when it can or when the type is unknown (it is
-// then tried as an xterm-like one). Sends nothing to the terminal.
+// then tried as an xterm-like one), with a second line of advice; each line
+// is short enough for an 80-column terminal after the program's name. Sends
+// nothing to the terminal.
 std::string cannot_use(const char* term_type);
 
 // The loader keeps the terminal's alternate screen from its start to its end,

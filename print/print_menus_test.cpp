@@ -30,6 +30,7 @@
 #include "print/print_startup.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
+#include "tests/support/text_difference.h"
 #include "tests/unit/print_fixture.h"
 #include "print/stateline.h"
 
@@ -202,7 +203,8 @@ struct PrintMenus : ::testing::Test {
         }
         std::stringstream golden;
         golden << in.rdbuf();
-        EXPECT_EQ(dump, golden.str()) << name << " differs from " << file;
+        const std::string difference = text_difference(golden.str(), dump);
+        EXPECT_TRUE(difference.empty()) << name << " differs from " << file << ":\n" << difference;
     }
     void run_menus() { print_menus(0, nullptr); }
     // The menus run until the keys run out while they wait in the main menu.

@@ -15,6 +15,7 @@
 #include "platform/heap.h"
 #include "print/pak_reader.h"
 #include "tests/support/duplex_report.h"
+#include "tests/support/text_difference.h"
 #include "tests/unit/print_pages_fixture.h"
 
 namespace {
@@ -92,7 +93,8 @@ struct PrintedForm : pages_test::fixture {
             if (want[k] == '\f') ++page_no, row = 0;
             if (want[k] == '\n') ++row;
         }
-        ADD_FAILURE() << golden << " differs on page " << page_no << " row " << row;
+        ADD_FAILURE() << golden << " differs on page " << page_no << " row " << row << ":\n"
+                      << text_difference(want, printed);
     }
 };
 

@@ -31,6 +31,16 @@ row() { screen "$1" "$2" | sed -n "$(($3 + 1))p"; }
 value() { tail -c +130 "$1" | tr '\0' '\n' | sed -n "$(($2 + 1))p"; }
 # expect N TEXT WHAT: value N of the report $D/SMITH.XYZ is TEXT.
 expect() { [ "$(value "$D/SMITH.XYZ" "$1")" = "$2" ] || fail "$3: value $1 is \"$(value "$D/SMITH.XYZ" "$1")\", not \"$2\""; }
+# difference GOLDEN MADE: nothing when the files are equal; otherwise the
+# first differing byte, and the first differing rows of the two with a few rows
+# of context (a file of values ending in NULs is shown one value a row).
+difference() {
+  cmp -s -- "$1" "$2" && return 0
+  cmp -- "$1" "$2" 2>&1 | head -1
+  diff -u --label golden --label made <(tr '\0' '\n' <"$1" | cat -v) <(tr '\0' '\n' <"$2" | cat -v) |
+    drained head -40
+  return 1
+}
 # has FILE TEXT WHAT: FILE holds TEXT.
 has() { grep -qF -- "$2" "$1" || fail "$3: \"$2\" not in $1"; }
 # The pid of this test's running program NAME (found by the scratch folder in

@@ -43,7 +43,7 @@ if find "$S/office" -name '*$$' -o -name '*.XYS' | drained grep -q .; then fail 
 
 compare() {
   if [ "${RPT_UPDATE_GOLDEN:-}" = 1 ]; then mkdir -p "$golden"; cp "$1" "$golden/$2"; return; fi
-  cmp -s "$golden/$2" "$1" || fail "$2 differs from its golden file"
+  difference "$golden/$2" "$1" >"$S/difference" || fail "$2 differs from its golden file: $(cat "$S/difference")"
 }
 compare "$data/SMITH.XYZ" SMITH.XYZ
 [ -f "$S/office/ADDENDA/SMITH.XYA" ] || fail "no addenda file"

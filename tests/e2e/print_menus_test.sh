@@ -43,7 +43,7 @@ screen "$S/item_a.dump" 6 | drained head -1 | drained grep -q '^AB-2-1 .*SMITH$'
 # The print is the golden print of the form, between the printer's start and
 # end of the job (a carriage return each).
 { printf '\r'; cat "$RPT_SOURCE/tests/golden/print/duplex.prn"; printf '\r'; } >"$S/golden.prn"
-cmp "$OUT" "$S/golden.prn" || fail "item_a: the print differs from the golden print"
+difference "$S/golden.prn" "$OUT" >"$S/difference" || fail "item_a: the print differs from the golden print: $(cat "$S/difference")"
 one_addr=$(count "$OUT" "$ADDR")
 cp "$OUT" "$S/one_copy.prn"
 

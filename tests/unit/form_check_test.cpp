@@ -68,7 +68,14 @@ TEST(FormCheck, KindTotalsAndValueBuffers) {
     const std::map<int, int> expected = {{0, 802}, {1, 76},  {2, 40},  {3, 27},  {4, 140}, {5, 423},
                                          {6, 65},  {7, 113}, {8, 6},   {9, 126}, {13, 71}, {15, 45}};
     EXPECT_EQ(kinds, expected);
-    EXPECT_EQ(buffers, 37177);
+    EXPECT_EQ(buffers, 37177)
+        << "the value buffers' total: each field's length + 1 (its ending NUL), summed over every field"
+           " of the 60 screens (the lengths stand in common/form/screen_NN.cpp). It is the room the"
+           " program keeps for the values and the size of a report file's values when every field is"
+           " full (129 header bytes + this total), so a field made wider or narrower changes it by the"
+           " difference: when the new width is meant, put the new total here (the"
+           " report store's tests use a stand-in form of their own, tests/support/generated_form.h,"
+           " whose total does not follow the form's).";
     EXPECT_EQ(style2, 15);
 }
 

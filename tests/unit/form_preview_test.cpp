@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/form/page_preview.h"
+#include "tests/support/text_difference.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(FormPreview, EveryPageMatchesItsGoldenPicture) {
         ASSERT_TRUE(in) << "no golden picture " << file;
         std::stringstream golden;
         golden << in.rdbuf();
-        EXPECT_EQ(preview_text(p), golden.str()) << "page " << page_name(p) << " differs from " << file;
+        const std::string difference = text_difference(golden.str(), preview_text(p));
+        EXPECT_TRUE(difference.empty()) << "page " << page_name(p) << " differs from " << file << ":\n" << difference;
     }
     EXPECT_EQ(pages, 55 + 36);
 }

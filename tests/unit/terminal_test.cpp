@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #define NCURSES_NOMACROS 1
@@ -164,6 +165,10 @@ TEST(TerminalSettings, TerminalsThatCannotShowTheScreen) {
             EXPECT_EQ(why, "") << c.type;
         } else {
             EXPECT_NE(why.find(c.why), std::string::npos) << (c.type ? c.type : "(unset)") << ": " << why;
+            // Shown as "rptentry: WHY." on a terminal that may be 80 columns wide.
+            std::string line;
+            for (std::istringstream lines("rptentry: " + why + "."); std::getline(lines, line);)
+                EXPECT_LT(line.size(), 80u) << line;
         }
     }
 }
