@@ -956,8 +956,8 @@ void edit_section(int section) {
         case key::f2: {
             const int r = section_hooks.save_report();
             draw_bottom_border();
-            // Told on the border, left of its own text.
-            if (r != 0) tell_not_saved(4);
+            // Told on the border, before its own text.
+            if (r != 0) tell_not_saved(10);
             break;
         }
         case key::f6: case key::shift_f6:
