@@ -20,27 +20,18 @@ bool failing(int fd) {
     return n > 0 && target[n - 1] == '~';
 }
 
-template <typename F>
-F next(const char* name) {
-    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+// The real call, or EIO for a work copy while the marker exists.
+int synced(int fd, const char* name) {
+    using sync_fn = int (*)(int);
+    const auto real = reinterpret_cast<sync_fn>(::dlsym(RTLD_NEXT, name));
+    if (failing(fd) || !real) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
 }
 
 }  // namespace
 
-extern "C" int fsync(int fd) {
-    static const auto real = next<int (*)(int)>("fsync");
-    if (failing(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
-}
-
-extern "C" int fdatasync(int fd) {
-    static const auto real = next<int (*)(int)>("fdatasync");
-    if (failing(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
-}
+extern "C" int fsync(int fd) { return synced(fd, "fsync"); }
+extern "C" int fdatasync(int fd) { return synced(fd, "fdatasync"); }
