@@ -14,7 +14,7 @@ if [ -z "${RPT_SAVE_ROADS_NS:-}" ]; then
 fi
 source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 command -v tmux >/dev/null || fail "tmux is not installed"
-fault=$RPT_BUILD/libfsync_fault.so
+fault=$RPT_BUILD/libsave_faults.so
 [ -f "$fault" ] || fail "no $fault"
 mkdir "$S/mnt" && mount -t tmpfs -o size=64k tmpfs "$S/mnt" 2>/dev/null && umount "$S/mnt" || exit 77
 
