@@ -21,6 +21,7 @@
 #include "platform/office_file.h"
 #include "platform/process.h"
 #include "platform/session.h"
+#include "print/export_files.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
@@ -262,8 +263,11 @@ void append_line(const std::string& data) {
     }
     if (ok) return;
     append_failed = true;
-    warning("Cannot add to %s: %s", file.c_str(),
-            failure_reason(errno, host ? host_file::directory_of(r.host) : std::string()).c_str());
+    if (office_file::is_refusal(errno))
+        warning(not_plain_file, file.c_str());
+    else
+        warning("Cannot add to %s: %s", file.c_str(),
+                failure_reason(errno, host ? host_file::directory_of(r.host) : std::string()).c_str());
     if (in_queue_handoff) pstate.stop_flag = 1;
 }
 
