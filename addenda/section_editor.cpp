@@ -957,7 +957,7 @@ void edit_section(int section) {
             const int r = section_hooks.save_report();
             draw_bottom_border();
             // Told on the border, before its own text.
-            if (r != 0) tell_not_saved(10);
+            if (r != 0) tell_not_saved(24, 10);
             break;
         }
         case key::f6: case key::shift_f6:

@@ -84,12 +84,12 @@ void tell_read_only() {
     put_text(24, 23, read_only_not_saved, 9);
 }
 
-void tell_not_saved(int col) {
+void tell_not_saved(int row, int col) {
     if (entry.read_only) {
         tell_read_only();
         return;
     }
-    put_text(24, col, report_not_saved, 9);
+    put_text(row, col, report_not_saved, 9);
     beep();
 }
 

@@ -14,10 +14,10 @@ bool build_report_path();
 constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
 void tell_read_only();
 // After a save that failed (save_report_once gave non-zero): "Report NOT
-// saved" at a place of row 24, and a beep; open to read only, the read-only
-// text instead.
+// saved" at a place (row 24 of a page by default), and a beep; open to read
+// only, the read-only text instead.
 constexpr char report_not_saved[] = "Report NOT saved";
-void tell_not_saved(int col = 23);
+void tell_not_saved(int row = 24, int col = 23);
 
 // Saving the addenda with the report; the addendum writer fills it in at
 // start-up (a null entry saves no addenda).

@@ -45,7 +45,7 @@ int choose_form() {
         } else if (k == key::f2) {
             const int r = save_report_once();
             draw_menu_screen(chooser_screen);
-            if (r != save_ok) tell_not_saved();
+            if (r != save_ok) tell_not_saved(23, 32);
         }
     }
 }
@@ -102,7 +102,8 @@ int main_menu_loop(int key_in) {
             case key::f2: {
                 const int r = save_report_once();
                 draw_menu_screen(entry.current_menu);
-                if (r != save_ok) tell_not_saved();
+                // Row 24 holds the menu's own keys.
+                if (r != save_ok) tell_not_saved(23, 32);
                 break;
             }
             case key::pgup:

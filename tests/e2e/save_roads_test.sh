@@ -204,7 +204,7 @@ for pass in none "$failures"; do
   for road in $roads; do
     for failure in $pass; do
       run_case "$road" "$failure" >"$S/$road.$failure.log" 2>&1 &
-      while [ "$(jobs -rp | wc -l)" -ge 4 ]; do sleep 0.2; done
+      while [ "$(jobs -rp | wc -l)" -ge 6 ]; do sleep 0.2; done
     done
   done
   wait
