@@ -953,10 +953,13 @@ void edit_section(int section) {
             if (!make_section_resident(e.section) || !on_section(e.current_line)) show_section_end();
             else draw_section_lines();
             break;
-        case key::f2:
-            section_hooks.save_report();
+        case key::f2: {
+            const int r = section_hooks.save_report();
             draw_bottom_border();
+            // Told on the border, before its own text.
+            if (r != 0) tell_not_saved(24, 10);
             break;
+        }
         case key::f6: case key::shift_f6:
             if (marking || is_ruler_line(e.current_line)) {
                 beep();

@@ -127,12 +127,41 @@ int clear_documents_and_fail() {
     return load_damaged;
 }
 
+// A second name for path renamed over backup, so that at every moment the
+// backup name holds either the old backup or the previous report. The passing
+// name is a copy's name ("<backup>.<pid>-<n>~"), which a clean-up takes when
+// a kill leaves it (it is only another name of the report). False when the
+// file system has no hard links or the name cannot be made.
+bool link_backup(const std::string& path, const std::string& backup) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string passing =
+            backup + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "~";
+        if (::link(path.c_str(), passing.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (::rename(passing.c_str(), backup.c_str()) == 0) {
+            // Both names of one file already: rename leaves the passing name.
+            ::unlink(passing.c_str());
+            return true;
+        }
+        const int error = errno;
+        ::unlink(passing.c_str());
+        // Taken by another station's clean-up meanwhile: made again.
+        if (error != ENOENT) {
+            errno = error;
+            return false;
+        }
+    }
+    return false;
+}
+
 // Keep the previous report under the backup name, then put the new file in place.
 bool replace_file(const std::string& temp, const std::string& path, const std::string& backup) {
     bool moved = false;
     if (!backup.empty() && ::access(path.c_str(), F_OK) == 0) {
-        ::unlink(backup.c_str());
-        if (::link(path.c_str(), backup.c_str()) != 0) {
+        if (!link_backup(path, backup)) {
             // A file system without hard links: the old file moves to the backup name.
             if (::rename(path.c_str(), backup.c_str()) != 0) return false;
             moved = true;
@@ -308,6 +337,37 @@ uint32_t report_size() {
     return n;
 }
 
+uint64_t report_values_digest() {
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    std::vector<std::string> values;
+    for (int i = 0; i < screen_store.count; ++i) {
+        if (!screen_values(i, values)) continue;
+        for (const std::string& v : values) {
+            for (char c : v) mix(static_cast<uint8_t>(c));
+            mix(0);
+        }
+    }
+    return h;
+}
+
+bool file_holds_values(const std::string& path) {
+    host_file::unique_fd fd = host_file::open_path(path, O_RDONLY);
+    if (!fd) return false;
+    reader r{fd.fd};
+    std::array<uint8_t, report_header_size> header{};
+    for (uint8_t& b : header) {
+        const int c = r.get();
+        if (c < 0) return false;
+        b = static_cast<uint8_t>(c);
+    }
+    if (std::memcmp(header.data(), report_signature, sizeof report_signature) != 0 || r.get() != report_body_mark)
+        return false;
+    for (int c = r.get(); c >= 0; c = r.get())
+        if (c != 0) return true;
+    return false;
+}
+
 std::string failure_reason(int error, const std::string& folder) {
     std::string text = std::strerror(error ? error : EIO);
     if (!folder.empty()) text += ": " + folder;
@@ -375,10 +435,13 @@ int save_report(const std::string& path, int release, const std::string& backup)
         ::unlink(temp.c_str());
         return failed(error);
     }
-    if (release)
-        for (int i = 0; i < screen_store.count; ++i) {
-            free_field_buffers(screen_store.table[i].fields);
-            screen_store.table[i].resident = 0;
-        }
+    if (release) release_report_values();
     return save_ok;
+}
+
+void release_report_values() {
+    for (int i = 0; i < screen_store.count; ++i) {
+        free_field_buffers(screen_store.table[i].fields);
+        screen_store.table[i].resident = 0;
+    }
 }

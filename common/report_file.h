@@ -119,12 +119,20 @@ int loaded_version();
 // once the file is saved (the program ends right after). With a backup path,
 // the previous file is kept under that name.
 int save_report(const std::string& path, int release, const std::string& backup = {});
+// Free every screen's value buffers (the program ends right after): only once
+// everything the program must keep is saved.
+void release_report_values();
 void build_report_header();
 // The saved place of the header as loaded becomes the place the next save
 // writes (a program that rewrites a report without moving in it).
 void keep_loaded_place();
 // Bytes the report file needs: 129 plus the sum of (value length + 1).
 uint32_t report_size();
+// A digest of every value in the store, to tell whether any was changed.
+uint64_t report_values_digest();
+// Whether a file is a report (its signature and the body mark) with at least
+// one value that is not empty.
+bool file_holds_values(const std::string& path);
 
 // The prompt the callers repeat a failed save under (with the path for %s);
 // its last character moves the cursor back onto the blank before it.

@@ -84,6 +84,15 @@ void tell_read_only() {
     put_text(24, 23, read_only_not_saved, 9);
 }
 
+void tell_not_saved(int row, int col) {
+    if (entry.read_only) {
+        tell_read_only();
+        return;
+    }
+    put_text(row, col, report_not_saved, 9);
+    beep();
+}
+
 void note_place() {
     report.position_menu = static_cast<uint8_t>(entry.position_menu);
     report.current_menu = static_cast<uint8_t>(entry.current_menu);
@@ -107,7 +116,9 @@ int save_report_with_retry(int release, const std::string& backup) {
     note_place();
     for (;;) {
         const std::string path = report_host_path();
-        r = path.empty() ? save_failed : save_report(path, release, backup);
+        // The values stay until the addenda are saved too: a save that fails
+        // at any step leaves the user in the report with everything typed.
+        r = path.empty() ? save_failed : save_report(path, 0, backup);
         // Abort at "Disk Full!" has answered already.
         if (r == save_ok || r == save_not_saved ||
             !retry_prompt(entry.report_path, failure_reason(report.save_error, report.save_folder)))
@@ -115,6 +126,7 @@ int save_report_with_retry(int release, const std::string& backup) {
     }
     // The addenda are saved either way; asked about only when the report was.
     if (!addenda_saved(r == save_ok) && r == save_ok) r = save_failed;
+    if (r == save_ok && release) release_report_values();
     return r;
 }
 

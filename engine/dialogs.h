@@ -13,6 +13,11 @@ bool build_report_path();
 // row 24 (again, after a menu screen is drawn over it).
 constexpr char read_only_not_saved[] = "Read only: Report NOT saved";
 void tell_read_only();
+// After a save that failed (save_report_once gave non-zero): "Report NOT
+// saved" at a place (row 24 of a page by default), and a beep; open to read
+// only, the read-only text instead.
+constexpr char report_not_saved[] = "Report NOT saved";
+void tell_not_saved(int row = 24, int col = 23);
 
 // Saving the addenda with the report; the addendum writer fills it in at
 // start-up (a null entry saves no addenda).
@@ -31,6 +36,7 @@ int save_report_once();
 // The save with the Abort/Retry prompt on row 23 (final save and autosave).
 // backup: keep the previous file under this host path when the save succeeds.
 // 0 when written, non-zero after Abort. The addenda are saved either way.
+// With release the values are freed, only once report and addenda are saved.
 int save_report_with_retry(int release, const std::string& backup = {});
 // A report whose folder cannot be written is told so when it is opened:
 // the reason and the folder, then Enter.

@@ -79,13 +79,9 @@ int prompt_answer(int& key, bool armed) {
 }  // namespace
 
 void save_and_stay() {
-    constexpr char failed[] = "Report NOT saved";
     set_text_position(24, 23);
-    put_char_run(sizeof failed - 1, ' ', 11);
-    if (save_report_once() == save_ok) return;
-    // Open to read only, the save has said so itself.
-    if (!entry.read_only) put_text(24, 23, failed, 9);
-    beep();
+    put_char_run(sizeof report_not_saved - 1, ' ', 11);
+    if (save_report_once() != save_ok) tell_not_saved();
 }
 
 int leave_for_listing_import(int field, int) {
@@ -123,8 +119,7 @@ int page_end_prompt(int& key) {
     // report open to read only is not saved; leaving says so.
     if (key == key::f3 && next == -1 && entry.save_on_exit && !entry.read_only && page_steps.leaving_save &&
         page_steps.leaving_save() != save_ok) {
-        put_text(24, 23, "Report NOT saved", 9);
-        beep();
+        tell_not_saved();
         next = entry.current_field;
     }
     return next;

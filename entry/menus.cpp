@@ -14,6 +14,7 @@
 #include "common/help.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
+#include "common/report_file.h"
 #include "common/screen_store.h"
 #include "engine/dialogs.h"
 #include "platform/heap.h"
@@ -42,9 +43,9 @@ int choose_form() {
             }
             entry.save_on_exit = true;
         } else if (k == key::f2) {
-            save_report_once();
+            const int r = save_report_once();
             draw_menu_screen(chooser_screen);
-            if (entry.read_only) tell_read_only();
+            if (r != save_ok) tell_not_saved(23, 32);
         }
     }
 }
@@ -98,11 +99,13 @@ int main_menu_loop(int key_in) {
                 draw_menu_screen(entry.current_menu);
                 break;
             }
-            case key::f2:
-                save_report_once();
+            case key::f2: {
+                const int r = save_report_once();
                 draw_menu_screen(entry.current_menu);
-                if (entry.read_only) tell_read_only();
+                // Row 24 holds the menu's own keys.
+                if (r != save_ok) tell_not_saved(23, 32);
                 break;
+            }
             case key::pgup:
                 if (entry.current_menu > 0) {
                     make_menu_current(entry.current_menu - 1);

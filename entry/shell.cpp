@@ -67,13 +67,29 @@ void tell_addenda_notice() {
                                                 std::string(host_file::name_of(kept)));
 }
 
+bool file_exists(const std::string& host) {
+    struct stat st {};
+    return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A report opened empty beside a backup that holds values: the digest of its
+// values as opened. While they are unchanged, a save keeps that backup.
+bool empty_beside_backup = false;
+uint64_t opened_digest = 0;
+
+// The backup a leaving save keeps, as the settings ask; none when there is no
+// previous file, or when it would replace a backup holding values with a
+// report that was opened empty and not typed in.
+std::string leaving_backup(const std::string& host) {
+    if (!keep_backup() || !file_exists(host)) return {};
+    if (empty_beside_backup && report_values_digest() == opened_digest) return {};
+    return backup_name(host);
+}
+
 // The save of F3 on a page, with the backup the settings ask for; once it has
 // succeeded the program leaves without saving again. 0 when written.
 int save_for_leaving() {
-    const std::string host = report_host_path();
-    struct stat st {};
-    const bool exists = !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const int r = save_report_with_retry(0, keep_backup() && exists ? backup_name(host) : std::string());
+    const int r = save_report_with_retry(0, leaving_backup(report_host_path()));
     if (r == save_ok) entry.leaving_saved = true;
     return r;
 }
@@ -185,17 +201,27 @@ int pages_in_section(int menu, int section) {
     return n;
 }
 
-bool file_exists(const std::string& host) {
-    struct stat st {};
-    return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool file_empty(const std::string& host) {
     struct stat st {};
     return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
 bool started_in_menu = false;
+
+// A report file without values (empty, or a header alone) next to a backup
+// that holds values: the user is told where the backup is, and it is kept.
+void tell_if_empty_beside_backup(const std::string& host) {
+    empty_beside_backup = false;
+    struct stat st {};
+    if (host.empty() || ::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size > static_cast<off_t>(report_header_size + 1))
+        return;
+    if (!file_holds_values(backup_name(host))) return;
+    empty_beside_backup = true;
+    opened_digest = report_values_digest();
+    tell_before_first_page("Report " + entry.report_path + " is empty.",
+                           "Its backup " + backup_name(entry.report_path) + " holds values and is kept.");
+}
 
 // The report is taken for the whole session, so that no other station writes
 // over it. Held elsewhere, the user is told before the first page and may read
@@ -292,6 +318,7 @@ int start_up(int argc, char** argv) {
     entry.current_field = no_place;
     const std::string host = report_host_path();
     const int existing = open_report(host);
+    tell_if_empty_beside_backup(host);
     tell_if_unwritable(host);
 
     int start;
@@ -435,9 +462,7 @@ void leave_program(int key_in) {
         put_char_run(21, ' ', 11);
     }
     if (entry.save_on_exit && !entry.read_only && !entry.leaving_saved) {
-        const std::string host = report_host_path();
-        const std::string backup = keep_backup() && file_exists(host) ? backup_name(host) : std::string();
-        if (save_report_with_retry(1, backup) != save_ok) {
+        if (save_report_with_retry(1, leaving_backup(report_host_path())) != save_ok) {
             // Nothing is lost: the user is told and stays in the report.
             set_editing_report(true);
             for (int row = 23; row <= 24; ++row) {

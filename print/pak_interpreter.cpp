@@ -1,5 +1,8 @@
 #include "print/pak_interpreter.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -9,16 +12,19 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/launch.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
+#include "common/report_file.h"
 #include "platform/dos.h"
 #include "platform/keys.h"
 #include "platform/office_file.h"
 #include "platform/process.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "print/export_files.h"
 #include "print/keywords.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
@@ -230,19 +236,45 @@ void align(const std::string& data) {
     pstate.align_pending = 0;
 }
 
+// Set when an E command could not add its whole line.
+bool append_failed = false;
+
+// E: one line added to the end of a file. A line that cannot be added whole
+// is told, with the system's reason and the folder, and leaves no part of
+// itself behind; in the queue hand-off it ends the run, so that nothing says
+// the report was queued.
 void append_line(const std::string& data) {
     const size_t blank = data.find(' ');
     const std::string file = data.substr(0, blank);
-    const std::string text = blank == std::string::npos ? "" : data.substr(blank + 1);
+    const std::string line = (blank == std::string::npos ? "" : data.substr(blank + 1)) + "\r\n";
     dos::resolved r;
-    std::FILE* f = nullptr;
-    if (dos::resolve(file, r) == 0 && r.device.empty() && !r.host.empty()) f = office_file::fopen_append(r.host);
-    if (!f) {
-        warning("docommand() open error [%s]", file.c_str());
-        return;
+    const bool host = dos::resolve(file, r) == 0 && r.device.empty() && !r.host.empty();
+    errno = 0;
+    const int fd = host ? office_file::open_append(r.host) : -1;
+    bool ok = fd >= 0;
+    if (ok) {
+        struct stat before {};
+        const bool measured = ::fstat(fd, &before) == 0;
+        ok = host_file::write_all(fd, line.data(), line.size());
+        int error = errno;
+        struct stat after {};
+        if (!ok && measured && ::fstat(fd, &after) == 0 && after.st_size > before.st_size &&
+            after.st_size <= before.st_size + static_cast<off_t>(line.size()))
+            ::ftruncate(fd, before.st_size);
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        errno = error;
     }
-    std::fprintf(f, "%s\r\n", text.c_str());
-    std::fclose(f);
+    if (ok) return;
+    append_failed = true;
+    if (office_file::is_refusal(errno))
+        warning(not_plain_file, file.c_str());
+    else
+        warning("Cannot add to %s: %s", file.c_str(),
+                failure_reason(errno, host ? host_file::directory_of(r.host) : std::string()).c_str());
+    if (in_queue_handoff) pstate.stop_flag = 1;
 }
 
 void switch_output(const std::string& data) {
@@ -266,7 +298,7 @@ void switch_output(const std::string& data) {
 // False when the report is not to be queued.
 bool finish_queue_save() {
     for (;;) {
-        const int failed = run_hooks.save_for_queue ? run_hooks.save_for_queue() : 0;
+        const int failed = run_hooks.save_for_queue ? run_hooks.save_for_queue(true) : 0;
         if (failed == queue_save_skipped) return false;
         if (!failed) return true;
         screen_printf(23, 4, 9, "Error writing %s:  A=Abort/R=Retry \b", pstate.report_path.c_str());
@@ -290,7 +322,12 @@ void queue_handoff(const std::string& file, int show, int row, int col) {
         warning("Q PAK not found ......... will continue");
     } else {
         in_queue_handoff = 1;
-        if (finish_queue_save()) propak(qpak, -1, show, row, col);
+        append_failed = false;
+        if (finish_queue_save()) {
+            propak(qpak, -1, show, row, col);
+            // Not in the queue: the header goes back to what it held.
+            if (append_failed && run_hooks.save_for_queue) run_hooks.save_for_queue(false);
+        }
         in_queue_handoff = 0;
     }
     loadpak(file);

@@ -25,9 +25,10 @@ struct pak_run_hooks {
     void (*exit_print)(int code, const char* message) = nullptr;
     void (*free_print_tables)() = nullptr;
     void (*delete_work_files)() = nullptr;
-    // The report saved with its stateline for the queue; 0 when written,
-    // queue_save_skipped when it is held for editing and is not queued.
-    int (*save_for_queue)() = nullptr;
+    // The report saved with its stateline for the queue (queued), or again
+    // with the stateline it was loaded with (not queued after all); 0 when
+    // written, queue_save_skipped when it is held for editing and is not queued.
+    int (*save_for_queue)(bool queued) = nullptr;
     // Ends the process after a chain hand-over (tests replace it).
     void (*end_process)(int code) = nullptr;
 };

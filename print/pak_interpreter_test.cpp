@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/loader_block.h"
 #include "common/memory.h"
@@ -35,6 +40,7 @@ void throwing_exit(int code, const char* text) { throw ended(code, text); }
 // What the interpreter sent: printed pages as "[P n]" and bytes as they came.
 std::string output;
 int opened = 0, closed = 0, jobs_started = 0, jobs_ended = 0, queue_saves = 0;
+std::string queue_calls;   // Q: saved for the queue, U: saved back as it was
 struct process_end {};
 
 struct Interpreter : ::testing::Test {
@@ -62,6 +68,7 @@ struct Interpreter : ::testing::Test {
         pstate.report_name = "SMITH.XYZ";
         output.clear();
         opened = closed = jobs_started = jobs_ended = queue_saves = 0;
+        queue_calls.clear();
         run_hooks = pak_run_hooks{};
         run_hooks.mappage = [](int page) { output += "[P" + std::to_string(page) + "]"; return page >= 1 && page <= 6; };
         run_hooks.prtstr = [](const std::string& b) { output += b; };
@@ -69,7 +76,11 @@ struct Interpreter : ::testing::Test {
         run_hooks.prtclose = [] { ++closed; };
         run_hooks.start_job = [] { ++jobs_started; };
         run_hooks.end_job = [] { ++jobs_ended; };
-        run_hooks.save_for_queue = [] { ++queue_saves; return 0; };
+        run_hooks.save_for_queue = [](bool queued) {
+            ++queue_saves;
+            queue_calls += queued ? 'Q' : 'U';
+            return 0;
+        };
         run_hooks.end_process = [](int) { throw process_end{}; };
     }
     void TearDown() override {
@@ -185,6 +196,57 @@ TEST_F(Interpreter, QueueHandOffRunsTheQueuePakOnce) {
     EXPECT_EQ(pstate.stateline[0], 'Q');
     EXPECT_EQ(in_queue_handoff, 0);
     EXPECT_EQ(*pak_table[0].name, "B");   // the requested PAK is loaded again
+}
+
+// Writes that stop after some bytes, as on a disk that fills.
+size_t bytes_left = 0;
+ssize_t filling_writer(int fd, const void* data, size_t n, off_t offset) {
+    if (bytes_left == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const size_t k = std::min(n, bytes_left);
+    bytes_left -= k;
+    return offset < 0 ? ::write(fd, data, k) : ::pwrite(fd, data, k, offset);
+}
+
+TEST_F(Interpreter, AQueueLineThatCannotBeAddedIsToldAndTheReportIsNotQueued) {
+    std::ofstream(root / "PAK" / "2-4-Q.PAK")
+        << "V 071387\nT Queue\n" + block("1 1 0 0 0", "E C:\\PRINT.XYQ SMITH.XYZ\nC \"added\"\n");
+    const std::string before = "JONES.XYZ\r\n";
+    struct {
+        const char* name;
+        bool folder;          // a folder in the queue file's place
+        size_t bytes;         // bytes the disk takes (all: SIZE_MAX)
+        const char* output;   // what followed the line
+        const char* calls;
+        std::string queue;    // the queue file afterwards
+    } cases[] = {
+        {"added", false, SIZE_MAX, "added", "Q", before + "SMITH.XYZ\r\n"},
+        {"a folder in the way", true, SIZE_MAX, "", "QU", ""},
+        {"a full disk", false, 0, "", "QU", before},
+        {"a short write", false, 4, "", "QU", before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "PRINT.XYQ");
+        if (c.folder) fs::create_directory(root / "PRINT.XYQ");
+        else write("PRINT.XYQ", before);
+        output.clear();
+        queue_calls.clear();
+        pstate.stop_flag = 0;
+        pstate.st.queue_f = 'N';
+        bytes_left = c.bytes;
+        host_file::set_writer(filling_writer);
+        run(block("1 1 0 0 0", "C \"printed\"\n"));
+        host_file::set_writer(nullptr);
+        EXPECT_EQ(output, c.output);
+        EXPECT_EQ(queue_calls, c.calls);
+        if (!c.folder) {
+            std::ifstream in(root / "PRINT.XYQ", std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.queue);
+        }
+    }
 }
 
 TEST_F(Interpreter, ProgramsRunDirectlyOrChain) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "common/bytes.h"
 #include "common/console.h"
 #include "common/dos_files.h"
 #include "common/help.h"
@@ -637,7 +638,7 @@ int take_report_for_queue() {
 
 // A run handed to the queue: the report again, its stateline in the header,
 // written only while no station edits it.
-int save_for_queue() {
+int save_for_queue(bool queued) {
     const int take = take_report_for_queue();
     if (take == take_held) {
         warning("Report %s is in use at another station; it is not queued", pstate.report_name.c_str());
@@ -650,7 +651,8 @@ int save_for_queue() {
         warning("Report %s was changed at another station; it is not queued", pstate.report_name.c_str());
         return queue_save_skipped;
     }
-    report.stateline = pstate.stateline;
+    report.stateline = queued ? pstate.stateline
+                              : bytes::get_text(report.loaded_header, header_at::stateline, stateline_width);
     keep_loaded_place();
     const int r = save_report(host_path(pstate.report_path), 0);
     note_report_file();

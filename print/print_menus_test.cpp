@@ -162,7 +162,7 @@ struct PrintMenus : ::testing::Test {
             }
             return true;
         };
-        run_hooks.save_for_queue = [] { return 0; };
+        run_hooks.save_for_queue = [](bool) { return 0; };
     }
     void keys(std::initializer_list<uint16_t> k) { kb.words.insert(kb.words.end(), k); }
     void type(const char* text) {

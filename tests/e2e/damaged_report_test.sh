@@ -44,8 +44,10 @@ for what in cut130 cut200 cut314 ff135 random no_nul; do
   cmp -s "$S/damaged" "$D/SMITH.XYZ" || fail "$what: the damaged file was changed on the second open"
 done
 
-# A file of its header and mark only opens blank and can be saved.
+# A file of its header and mark only opens blank, told that its backup holds
+# values, and can be saved.
 head -c 129 "$S/good" >"$D/SMITH.XYZ"
-run empty_area '"SMITH" Enter' 'A A "THIRD-3" Enter F2 F3 y' 'F3'
+run empty_area '"SMITH" Enter' 'dump Enter A A "THIRD-3" Enter F2 F3 y' 'F3'
+has "$S/empty_area.dump" "Report C:\DATA\SMITH.XYZ is empty." "the empty value area: the notice"
 grep -q THIRD-3 "$D/SMITH.XYZ" || fail "a report with an empty value area did not open blank"
 echo "damaged report tests: done ($size bytes)"

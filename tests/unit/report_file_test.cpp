@@ -360,6 +360,30 @@ TEST_F(Report, AnInterruptedSaveLeavesThePreviousReportAsItWas) {
     EXPECT_EQ(files, 2);   // the report and the swap directory
 }
 
+TEST_F(Report, TheBackupHoldsThePreviousReportAndNoPassingNameIsLeft) {
+    const std::string backup = dir + "/backup.XYK";
+    edit(0, 0, "first");
+    ASSERT_EQ(save_report(report_path, 0, backup), save_ok);
+    EXPECT_FALSE(std::filesystem::exists(backup));   // nothing before the first save
+    const auto first = read_bytes(report_path);
+    edit(0, 0, "second");
+    ASSERT_EQ(save_report(report_path, 0, backup), save_ok);
+    EXPECT_EQ(read_bytes(backup), first);
+    const auto second = read_bytes(report_path);
+    // The backup already another name of the report (a save that failed after
+    // its backup step): the step still ends with the two names only.
+    std::filesystem::remove(backup);
+    std::filesystem::create_hard_link(report_path, backup);
+    edit(0, 0, "third");
+    ASSERT_EQ(save_report(report_path, 0, backup), save_ok);
+    EXPECT_EQ(read_bytes(backup), second);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SMITH.XYZ", "backup.XYK"}));
+}
+
 TEST_F(Report, The0xFFByteNeverReachesTheFile) {
     // Put into a value, it becomes a blank.
     edit(0, 0, "a\xFF" "b");
