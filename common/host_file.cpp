@@ -67,13 +67,7 @@ bool unique_fd::close() {
 }
 
 unique_fd open_path(const std::string& path, int flags, mode_t mode) {
-    flags |= O_CLOEXEC;
-    if (flags & O_CREAT) flags |= O_NOFOLLOW;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return unique_fd(fd);
+    return unique_fd(office_file::open(path, flags, mode, office_file::largest::report));
 }
 
 unique_fd create_beside(const std::string& path, std::string& temp_path) {

@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include "platform/office_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -314,6 +316,7 @@ std::string current_dos_dir() {
 namespace {
 
 critical_handler on_critical = nullptr;
+int last_refusal = 0;
 // The drive each open handle lies on, for the critical-error handler.
 std::array<int8_t, 4096> handle_drive = [] {
     std::array<int8_t, 4096> a{};
@@ -322,6 +325,7 @@ std::array<int8_t, 4096> handle_drive = [] {
 }();
 
 int open_host(std::string_view path, int flags, int& error) {
+    last_refusal = 0;
     resolved r;
     error = resolve(path, r);
     if (error) return -1;
@@ -330,11 +334,13 @@ int open_host(std::string_view path, int flags, int& error) {
         return -1;
     }
     // A file that is written is never reached through a link planted under its
-    // name, and is a regular file.
+    // name; what is opened is a regular file reached through no link of
+    // somebody else's.
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
     if (writes) flags |= O_NOFOLLOW;
-    int fd = ::open(r.host.c_str(), flags | O_CLOEXEC, 0666);
+    int fd = office_file::open(r.host, flags, 0666, office_file::largest::report);
     if (fd < 0) {
+        last_refusal = errno;
         error = errno_to_dos(errno);
         if (errno == ENOENT) {
             size_t slash = r.host.rfind('/');
@@ -355,6 +361,8 @@ int open_host(std::string_view path, int flags, int& error) {
 }
 
 }  // namespace
+
+int open_refusal() { return office_file::is_refusal(last_refusal) ? last_refusal : 0; }
 
 int open(std::string_view path, int mode, int& error) {
     int flags = mode == open_mode::read ? O_RDONLY : mode == open_mode::write ? O_WRONLY : O_RDWR;

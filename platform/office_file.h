@@ -11,11 +11,42 @@
 
 namespace office_file {
 
-// errno of a refusal: the name is a symbolic link, or not a regular file.
+// errno of a refusal: the name is a symbolic link (or one owned by somebody
+// else than the user or root), not a regular file, or larger than its kind of
+// file may be.
 constexpr int refused_link = ELOOP;
 constexpr int refused_kind = EINVAL;
+constexpr int refused_size = EOVERFLOW;
 // Whether an errno is one of the refusals above.
 bool is_refusal(int err);
+// The reason of a refusal for a message ("a link owned by another user" ...);
+// strerror's text for any other errno.
+const char* reason(int err);
+
+// The largest file of each kind the programs read.
+namespace largest {
+constexpr off_t settings = off_t(1) << 20;    // zunder.cfg and the like
+constexpr off_t table = off_t(16) << 20;      // print packages, maps, queues, help
+constexpr off_t report = off_t(64) << 20;     // reports, addenda, documents, scraps, blocks
+constexpr off_t any = off_t(256) << 20;       // what is not named above
+}  // namespace largest
+
+// The one opener of every file in the office, to read or to write (open(2)
+// flags). A symbolic link, in a folder's place or as the last name, is
+// followed only when the user or root owns it; O_CREAT or O_NOFOLLOW in flags:
+// a link as the last name is never followed. What is opened is a regular file
+// (a FIFO, a device or a folder is refused without waiting on it) of at most
+// max_size bytes (0: no bound). -1 with errno (a refusal above) on failure.
+int open(const std::string& path, int flags, mode_t mode = 0666, off_t max_size = largest::any);
+// The same as a read-only stdio stream ("rb"); null with errno.
+std::FILE* fopen_read(const std::string& path, off_t max_size);
+// The whole of a file opened as open() does, into text; false with errno.
+bool read_whole(const std::string& path, std::string& text, off_t max_size);
+// Its first bytes (at most n, any size of file), into text; false with errno.
+bool read_start(const std::string& path, std::string& text, size_t n);
+// The folder path leads to (not followed through a link that somebody else
+// owns), opened O_PATH for the *at calls; -1 with errno.
+int open_folder(const std::string& dir);
 
 // Opens a file for appending (created with mode when missing). -1 with errno
 // on failure.

@@ -211,7 +211,7 @@ std::FILE* open_pak_file(const std::string& dos_name) {
     dos::resolved r;
     if (dos::resolve(dos_name, r) != 0 || !r.device.empty() || r.host.empty()) return nullptr;
     if (pak_io.open_file) std::fclose(pak_io.open_file);
-    pak_io.open_file = std::fopen(r.host.c_str(), "rb");
+    pak_io.open_file = office_file::fopen_read(r.host, office_file::largest::table);
     return pak_io.open_file;
 }
 
