@@ -438,6 +438,17 @@ std::vector<std::string> read_settings(const std::string& path, settings& out) {
     parser p;
     parse_file(path, s, false, p);
     if (!p.errors.empty() && p.errors.back().rfind(path + ": cannot be read", 0) == 0) return p.errors;
+    // A printer that starts a command is one only when nobody but the user
+    // can change the settings; else printing to it says why it does not run.
+    for (printer_setting& printer : s.printers) {
+        if (printer.kind != "command") continue;
+        const size_t slash = path.find_last_of('/');
+        const std::string why =
+            office_file::command_file_refusal(path, slash == std::string::npos ? "." : path.substr(0, slash + 1));
+        if (why.empty()) continue;
+        printer.kind = "refused";
+        printer.target = why;
+    }
     auto need = [&](const std::string& key) {
         if (!p.seen.count(key)) p.missing(key);
     };

@@ -1,11 +1,14 @@
 #include "platform/office_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <deque>
@@ -248,6 +251,76 @@ bool read_start(const std::string& path, std::string& text, size_t n) {
     const int fd = open(path, O_RDONLY, 0, 0);
     if (fd < 0) return false;
     return read_fd(fd, text, n);
+}
+
+namespace {
+
+// Whether the user is the only member of a group (a user private group).
+bool group_of_user_only(gid_t gid) {
+    const uid_t me = ::getuid();
+    const struct passwd* pw = ::getpwuid(me);
+    const std::string my_name = pw ? pw->pw_name : "";
+    const gid_t my_gid = pw ? pw->pw_gid : ::getgid();
+    const struct group* gr = ::getgrgid(gid);
+    if (!gr) return false;
+    for (char** m = gr->gr_mem; *m; ++m)
+        if (my_name != *m) return false;
+    if (gid != my_gid && !(gr->gr_mem[0] && my_name == gr->gr_mem[0])) return false;
+    // Nobody else has it as their own group.
+    bool alone = true;
+    ::setpwent();
+    while (const struct passwd* other = ::getpwent())
+        if (other->pw_gid == gid && other->pw_uid != me) {
+            alone = false;
+            break;
+        }
+    ::endpwent();
+    return alone;
+}
+
+std::string parent_of(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string command_file_refusal(const std::string& file, const std::string& office) {
+    char* real_office = ::realpath(office.c_str(), nullptr);
+    char* real_file = ::realpath(file.c_str(), nullptr);
+    const std::string top = real_office ? real_office : office;
+    std::string at = real_file ? real_file : file;
+    std::free(real_office);
+    std::free(real_file);
+    struct stat office_st {};
+    const uid_t office_owner = ::stat(top.c_str(), &office_st) == 0 ? office_st.st_uid : 0;
+    auto trusted = [&](uid_t uid) { return trusted_owner(uid) || uid == office_owner; };
+    // Names inside the office are shown from the office folder down.
+    auto shown = [&](const std::string& path) {
+        if (path == top) return std::string("the office folder");
+        if (path.rfind(top + "/", 0) == 0) return path.substr(top.size() + 1);
+        return path;
+    };
+    std::string problem;
+    for (;;) {
+        struct stat st {};
+        if (::stat(at.c_str(), &st) != 0) return shown(at) + ": " + std::strerror(errno);
+        const bool folder = S_ISDIR(st.st_mode);
+        if (folder && trusted(st.st_uid) && (st.st_mode & 0011) == 0) {
+            problem.clear();   // nobody else gets into it
+        } else if (problem.empty()) {
+            if (!trusted(st.st_uid))
+                problem = shown(at) + " belongs to another user (make it yours or remove it)";
+            else if (st.st_mode & S_IWOTH)
+                problem = shown(at) + " can be changed by every user (mend: chmod o-w)";
+            else if ((st.st_mode & S_IWGRP) && !group_of_user_only(st.st_gid))
+                problem = shown(at) + " can be changed by its group (mend: chmod g-w)";
+        }
+        if (at == top || at == "/" || at == ".") break;
+        at = parent_of(at);
+    }
+    return problem;
 }
 
 int open_folder(const std::string& dir) {

@@ -44,6 +44,13 @@ std::FILE* fopen_read(const std::string& path, off_t max_size);
 bool read_whole(const std::string& path, std::string& text, off_t max_size);
 // Its first bytes (at most n, any size of file), into text; false with errno.
 bool read_start(const std::string& path, std::string& text, size_t n);
+// Whether the commands a file holds may be run: empty when the file, and each
+// folder above it up to office (the office folder), can be changed by nobody
+// but the user, root or the office folder's owner (owned by one of them, no
+// write bit for others, none for the group unless the user is its only
+// member); a folder that only its owner can enter keeps what lies below it
+// private. Else what lets somebody else change it and how to mend that.
+std::string command_file_refusal(const std::string& file, const std::string& office);
 // The folder path leads to (not followed through a link that somebody else
 // owns), opened O_PATH for the *at calls; -1 with errno.
 int open_folder(const std::string& dir);

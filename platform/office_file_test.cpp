@@ -110,4 +110,46 @@ TEST_F(OfficeOpener, ReadsAWholeFileWithinItsBoundAndTheStartOfAnyFile) {
     EXPECT_EQ(errno, ENOENT);
 }
 
+// Rows that start commands run only from files nobody else can change: the
+// file and each folder above it up to the office folder.
+TEST_F(OfficeOpener, CommandFilesAreThoseNobodyElseCanChange) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: the files cannot be given to another user or group";
+    const gid_t shared_group = 65534;   // a group with other users in it
+    struct row {
+        const char* name;
+        mode_t office, pak_folder, file;
+        bool shared_file, stranger_file;
+        const char* refusal;   // "" when the commands run
+    };
+    const row rows[] = {
+        {"the user's own files", 0755, 0755, 0644, false, false, ""},
+        {"group-writable with the user's own group", 0775, 0775, 0664, false, false, ""},
+        {"group-writable with a shared group", 0755, 0755, 0664, true, false, "PAK/2-4-A.PAK can be changed by its group"},
+        {"writable by every user", 0755, 0755, 0646, false, false, "PAK/2-4-A.PAK can be changed by every user"},
+        {"a folder above open to every user", 0755, 0777, 0644, false, false, "PAK can be changed by every user"},
+        {"the office folder open to every user", 0777, 0755, 0644, false, false, "the office folder can be changed by every user"},
+        {"another user's file", 0755, 0755, 0644, false, true, "PAK/2-4-A.PAK belongs to another user"},
+        {"a shared file inside a folder only the user enters", 0755, 0700, 0664, true, false, ""},
+    };
+    const std::string office = at("office"), pak = office + "/PAK", file = pak + "/2-4-A.PAK";
+    ::mkdir(office.c_str(), 0755);
+    ::mkdir(pak.c_str(), 0755);
+    write("office/PAK/2-4-A.PAK", "S echo\n");
+    for (const row& r : rows) {
+        ::chmod(office.c_str(), r.office);
+        ::chmod(pak.c_str(), r.pak_folder);
+        ASSERT_EQ(::chown(file.c_str(), r.stranger_file ? stranger : 0, r.shared_file ? shared_group : 0), 0);
+        ::chmod(file.c_str(), r.file);
+        const std::string why = office_file::command_file_refusal(file, office);
+        if (*r.refusal == 0) {
+            EXPECT_EQ(why, "") << r.name;
+        } else {
+            EXPECT_EQ(why.rfind(r.refusal, 0), 0u) << r.name << ": " << why;
+            // And how to mend it.
+            EXPECT_TRUE(why.find("mend: chmod") != std::string::npos || why.find("make it yours") != std::string::npos)
+                << why;
+        }
+    }
+}
+
 }  // namespace

@@ -185,6 +185,12 @@ route route_of(std::string_view device) {
 bool open(std::string_view device, sink& s, int& err) {
     s = sink{};
     const route r = route_of(device);
+    if (r.kind == "refused") {   // a command the settings may not start
+        s.shown = upper(device);
+        s.said = "command not run: " + r.target;
+        err = EPERM;
+        return false;
+    }
     if (r.kind == "command") {
         s.shown = r.target;
         if (!open_spooler(r.target, s, err)) return false;
