@@ -80,7 +80,8 @@ unique_fd create_locked(const std::string& path, int flags, mode_t mode) {
 
 mode_t replacement_mode(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    // Never the set-user-id or set-group-id bits of the old file.
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 01777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;

@@ -355,6 +355,8 @@ int open_host(std::string_view path, int flags, int& error) {
         error = err::access_denied;
         return -1;
     }
+    // A file written anew keeps no set-user-id or set-group-id bit.
+    if ((flags & O_TRUNC) && (st.st_mode & (S_ISUID | S_ISGID))) ::fchmod(fd, st.st_mode & 01777);
     if (static_cast<size_t>(fd) < handle_drive.size()) handle_drive[static_cast<size_t>(fd)] = static_cast<int8_t>(r.drive);
     error = 0;
     return fd;

@@ -406,7 +406,8 @@ bool replacement::begin(const std::string& target) {
     struct stat st {};
     bool exists = false;
     if (!writable_kind(path, st, exists)) return false;
-    const mode_t mode = exists ? (st.st_mode & 07777) : created_mode();
+    // The old file's mode without its set-user-id and set-group-id bits.
+    const mode_t mode = exists ? (st.st_mode & 01777) : created_mode();
     const int fd = create_beside(path, temp, O_WRONLY);
     if (fd < 0) {
         temp.clear();
