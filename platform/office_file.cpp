@@ -340,6 +340,20 @@ int open_append(const std::string& path, mode_t mode) {
     return open_regular(path, O_WRONLY | O_APPEND | O_CREAT, mode);
 }
 
+int open_append_shared(const std::string& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = open_regular(path, O_WRONLY | O_APPEND, 0);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        const int made = open_regular(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0600);
+        if (made >= 0) {
+            ::fchmod(made, 0660 | (created_mode() & 0006));
+            return made;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
 std::FILE* fopen_append(const std::string& path) { return stream_of(open_append(path), "ab"); }
 
 std::FILE* fopen_update(const std::string& path) { return stream_of(open_regular(path, O_RDWR, 0), "r+b"); }

@@ -58,6 +58,10 @@ int open_folder(const std::string& dir);
 // Opens a file for appending (created with mode when missing). -1 with errno
 // on failure.
 int open_append(const std::string& path, mode_t mode = 0666);
+// The same for a file every user of the office appends to (a printer's output
+// file): one made new is readable and writable by its group whatever the
+// umask (others as the umask says), so that colleagues print into it too.
+int open_append_shared(const std::string& path);
 // The same as a stdio stream ("ab"); null with errno.
 std::FILE* fopen_append(const std::string& path);
 // Opens an existing regular file for reading and writing in place ("r+b");

@@ -208,7 +208,7 @@ bool open(std::string_view device, sink& s, int& err) {
         }
     }
     s.shown = host;
-    s.fd = r.kind == "device" ? ::open(host.c_str(), flags, 0644) : office_file::open_append(host);
+    s.fd = r.kind == "device" ? ::open(host.c_str(), flags, 0644) : office_file::open_append_shared(host);
     if (s.fd < 0) {
         err = errno;
         return false;

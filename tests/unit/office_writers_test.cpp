@@ -166,6 +166,19 @@ TEST_F(OfficeWriters, FilesMadeTakeTheUmaskAndKeepNoSetIdBits) {
         keys_in.words.clear();
         fs::remove(target);
     }
+    // A printer's output file is every colleague's to print into, whatever
+    // the umask of who made it.
+    for (const mode_t mask : {mode_t(022), mode_t(027)}) {
+        ::umask(mask);
+        fs::remove(root / "OUTPUT" / "PRN.TXT");
+        pstate.printer.slot[2] = "PRN";
+        prtopen();
+        prtstr("page");
+        prtclose();
+        struct stat st {};
+        ASSERT_EQ(::stat((root / "OUTPUT" / "PRN.TXT").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u | (0004u & ~mask)) << mask;
+    }
     ::umask(old);
 }
 
