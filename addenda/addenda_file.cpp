@@ -13,6 +13,7 @@
 #include "common/console.h"
 #include "common/host_file.h"
 #include "common/report_file.h"
+#include "platform/office_file.h"
 
 static_assert(addendum_section_count == 22);
 
@@ -381,7 +382,7 @@ int save_addenda() {
         } else {
             // Nothing but default text: the file goes, and the next load takes
             // the default text from the DEFAULTS file again.
-            ok = keep_damaged(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+            ok = keep_damaged(path) && (office_file::remove(path) == 0 || errno == ENOENT);
         }
     }
     if (!ok) addenda_files.save_error = errno ? errno : EIO;

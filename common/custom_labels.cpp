@@ -17,7 +17,7 @@ char custom_prompts[20][custom_prompt_chars + 1];
 
 // The file's name as it is spelled in the directory, matched without regard to case.
 std::string find_file(const std::string& dir, const char* name) {
-    DIR* d = opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return {};
     std::string found;
     while (dirent* e = readdir(d)) {

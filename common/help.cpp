@@ -29,7 +29,7 @@ file_ptr open_dos_name(const char* name) {
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* d = opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return nullptr;
     file_ptr found;
     while (const dirent* e = readdir(d)) {

@@ -160,7 +160,7 @@ bool is_beside_copy(std::string_view name) {
 
 std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> out;
-    DIR* d = ::opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return out;
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;

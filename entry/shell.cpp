@@ -38,6 +38,7 @@
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "platform/office_file.h"
 
 void reset_entry_state() {
     entry = entry_program_state{};
@@ -248,9 +249,11 @@ int open_report(const std::string& host_path) {
         // A report file that is there but cannot be read is kept as it is:
         // opening it blank would let the next save write over it.
         if (r == load_damaged && !file_empty(host_path)) {
-            char text[160];
-            std::snprintf(text, sizeof text, "Report %s cannot be read; the file is kept as it is.",
-                          entry.report_path.c_str());
+            char text[200];
+            const std::vector<std::string> refused = office_file::take_refusals();
+            const std::string why = refused.empty() ? "" : " (" + refused.front().substr(refused.front().find(": ") + 2) + ")";
+            std::snprintf(text, sizeof text, "Report %s cannot be read%s; the file is kept as it is.",
+                          entry.report_path.c_str(), why.c_str());
             exit_with_message(1, text);
         }
         blank_all_screens();

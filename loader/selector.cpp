@@ -122,7 +122,7 @@ bool queue_waiting() {
     if (name.empty() || !build_row_path(path, DATPATH, name.c_str()) || dos::resolve(path, where) != 0) return false;
     // The first megabyte is plenty to find a name in.
     std::string bytes;
-    office_file::read_start(where.host, bytes, 1 << 20);
+    office_file::read_start(where.host, bytes, 1 << 20, office_file::largest::table);
     return queue_holds_names(bytes);
 }
 

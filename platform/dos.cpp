@@ -89,7 +89,7 @@ bool find_in_dir(const std::string& dir, const std::string& name, std::string& a
         actual = name;
         return true;
     }
-    DIR* d = ::opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return false;
     std::vector<std::string> hits;
     while (dirent* e = ::readdir(d)) {
@@ -457,7 +457,7 @@ bool remove(std::string_view path, int& error) {
         error = err::access_denied;
         return false;
     }
-    if (::unlink(r.host.c_str()) != 0) {
+    if (office_file::remove(r.host) != 0) {
         error = errno_to_dos(errno);
         return false;
     }
@@ -667,7 +667,7 @@ int find_first(std::string_view pattern, int attribute_mask, find_state& s, find
     int e = resolve(dir + ".", r);
     if (e) return e;
     if (!r.device.empty() || !is_directory(r.host)) return err::path_not_found;
-    DIR* d = ::opendir(r.host.c_str());
+    DIR* d = office_file::open_dir(r.host);
     if (!d) return err::path_not_found;
     while (dirent* ent = ::readdir(d)) {
         std::string_view nm = ent->d_name;

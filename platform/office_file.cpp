@@ -174,11 +174,37 @@ bool is_refusal(int err) { return err == refused_link || err == refused_kind || 
 
 const char* reason(int err) {
     switch (err) {
-    case refused_link: return "a link that is not followed (only your own or root's are)";
-    case refused_kind: return "not a regular file (a FIFO, a device or a folder)";
+    case refused_link: return "a link that is not followed";
+    case refused_kind: return "not a regular file";
     case refused_size: return "too large for its kind of file";
     default: return std::strerror(err);
     }
+}
+
+namespace {
+
+std::vector<std::string> refusals;
+std::vector<std::string> told_paths;
+
+// Keeps a refusal for the user: the file's folder and name, and why.
+int refused(const std::string& path) {
+    const int e = errno;
+    if (std::find(told_paths.begin(), told_paths.end(), path) == told_paths.end()) {
+        told_paths.push_back(path);
+        const size_t last = path.rfind('/');
+        const size_t folder = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+        refusals.push_back((folder == std::string::npos ? path : path.substr(folder + 1)) + ": " + reason(e));
+    }
+    errno = e;
+    return -1;
+}
+
+}  // namespace
+
+std::vector<std::string> take_refusals() {
+    std::vector<std::string> out;
+    out.swap(refusals);
+    return out;
 }
 
 int open(const std::string& path, int flags, mode_t mode, off_t max_size) {
@@ -187,7 +213,7 @@ int open(const std::string& path, int flags, mode_t mode, off_t max_size) {
     for (int attempt = 0;; ++attempt) {
         std::string last;
         const int folder = walk_to_folder(path, follow_last, last);
-        if (folder < 0) return -1;
+        if (folder < 0) return is_refusal(errno) ? refused(path) : -1;
         int fd;
         do {
             fd = ::openat(folder, last.c_str(), flags | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, mode);
@@ -198,18 +224,18 @@ int open(const std::string& path, int flags, mode_t mode, off_t max_size) {
             if (errno == ELOOP && follow_last && attempt < 3) continue;
             if (errno == ENXIO || errno == EISDIR) errno = refused_kind;   // a FIFO nobody reads, a folder
             if (errno == ELOOP) errno = refused_link;
-            return -1;
+            return is_refusal(errno) ? refused(path) : -1;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
             errno = refused_kind;
-            return -1;
+            return refused(path);
         }
         if (max_size > 0 && st.st_size > max_size && (flags & O_TRUNC) == 0) {
             ::close(fd);
             errno = refused_size;
-            return -1;
+            return refused(path);
         }
         const int now = ::fcntl(fd, F_GETFL);
         if (now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
@@ -246,9 +272,9 @@ bool read_whole(const std::string& path, std::string& text, off_t max_size) {
     return read_fd(fd, text, max_size > 0 ? static_cast<size_t>(max_size) : SIZE_MAX);
 }
 
-bool read_start(const std::string& path, std::string& text, size_t n) {
+bool read_start(const std::string& path, std::string& text, size_t n, off_t max_size) {
     text.clear();
-    const int fd = open(path, O_RDONLY, 0, 0);
+    const int fd = open(path, O_RDONLY, 0, max_size);
     if (fd < 0) return false;
     return read_fd(fd, text, n);
 }
@@ -321,6 +347,29 @@ std::string command_file_refusal(const std::string& file, const std::string& off
         at = parent_of(at);
     }
     return problem;
+}
+
+int remove(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const int folder = open_folder(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
+    if (folder < 0) return -1;
+    const int r = ::unlinkat(folder, path.c_str() + (slash == std::string::npos ? 0 : slash + 1), 0);
+    close_keep_errno(folder);
+    return r;
+}
+
+DIR* open_dir(const std::string& dir) {
+    const int folder = open_folder(dir);
+    if (folder < 0) {
+        if (is_refusal(errno)) refused(dir);
+        return nullptr;
+    }
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close_keep_errno(folder);
+    if (fd < 0) return nullptr;
+    DIR* d = ::fdopendir(fd);
+    if (!d) close_keep_errno(fd);
+    return d;
 }
 
 int open_folder(const std::string& dir) {

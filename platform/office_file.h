@@ -3,11 +3,13 @@
 // link or a device planted under its name is refused, never followed. A file
 // that is replaced is written beside it under a new name and renamed over it.
 #pragma once
+#include <dirent.h>
 #include <sys/types.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace office_file {
 
@@ -40,10 +42,16 @@ constexpr off_t any = off_t(256) << 20;       // what is not named above
 int open(const std::string& path, int flags, mode_t mode = 0666, off_t max_size = largest::any);
 // The same as a read-only stdio stream ("rb"); null with errno.
 std::FILE* fopen_read(const std::string& path, off_t max_size);
+// The files open() refused since the last call, each once a run (a
+// program tells the user of them: a reader that finds no file otherwise
+// goes on as if there were none).
+std::vector<std::string> take_refusals();
+
 // The whole of a file opened as open() does, into text; false with errno.
 bool read_whole(const std::string& path, std::string& text, off_t max_size);
-// Its first bytes (at most n, any size of file), into text; false with errno.
-bool read_start(const std::string& path, std::string& text, size_t n);
+// Its first bytes (at most n) of a file of at most max_size bytes, into
+// text; false with errno.
+bool read_start(const std::string& path, std::string& text, size_t n, off_t max_size);
 // Whether the commands a file holds may be run: empty when the file, and each
 // folder above it up to office (the office folder), can be changed by nobody
 // but the user, root or the office folder's owner (owned by one of them, no
@@ -51,6 +59,12 @@ bool read_start(const std::string& path, std::string& text, size_t n);
 // member); a folder that only its owner can enter keeps what lies below it
 // private. Else what lets somebody else change it and how to mend that.
 std::string command_file_refusal(const std::string& file, const std::string& office);
+// Removes a file's name, in its folder reached as open() reaches it (never
+// through another user's link); -1 with errno.
+int remove(const std::string& path);
+// A folder's listing (opendir), the folder reached as open() reaches it;
+// null with errno (a refusal is kept for the user as open()'s are).
+DIR* open_dir(const std::string& dir);
 // The folder path leads to (not followed through a link that somebody else
 // owns), opened O_PATH for the *at calls; -1 with errno.
 int open_folder(const std::string& dir);

@@ -104,7 +104,7 @@ TEST_F(OfficeOpener, ReadsAWholeFileWithinItsBoundAndTheStartOfAnyFile) {
     EXPECT_EQ(text, "marker = 1\n");
     EXPECT_FALSE(office_file::read_whole(at("zunder.cfg"), text, 4));
     EXPECT_EQ(errno, office_file::refused_size);
-    ASSERT_TRUE(office_file::read_start(at("zunder.cfg"), text, 6));
+    ASSERT_TRUE(office_file::read_start(at("zunder.cfg"), text, 6, office_file::largest::settings));
     EXPECT_EQ(text, "marker");
     EXPECT_FALSE(office_file::read_whole(at("missing.cfg"), text, 100));
     EXPECT_EQ(errno, ENOENT);

@@ -155,7 +155,7 @@ bool file_host_path(std::string_view dos_name, std::string& host) {
     dos::resolved where;
     if (dos::resolve(folder, where) != 0 || where.host.empty()) return false;
     host = where.host;
-    if (DIR* d = opendir(host.c_str())) {
+    if (DIR* d = office_file::open_dir(host)) {
         std::string found = name;
         while (dirent* e = readdir(d))
             if (strcasecmp(e->d_name, name.c_str()) == 0) {
@@ -202,8 +202,9 @@ bool open(std::string_view device, sink& s, int& err) {
     if (r.kind == "device") {
         host = r.target;
     } else {
+        errno = 0;
         if (!file_host_path(r.target, host)) {
-            err = ENOENT;
+            err = office_file::is_refusal(errno) ? errno : ENOENT;
             return false;
         }
     }

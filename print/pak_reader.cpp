@@ -446,6 +446,7 @@ void loadpak(const std::string& name) {
     pak_io.line_counter = 0;
     pak_io.file_name = name;
     std::FILE* f = open_pak_file(name);
+    if (!f && office_file::is_refusal(errno)) error("loadpak() PAK file [%s]: %s", name.c_str(), office_file::reason(errno));
     if (!f) error("loadpak() PAK file [%s] not found", name.c_str());
     check_file_version(f, name);
     const int t = next_line_type(f, name);
