@@ -63,6 +63,7 @@ rows=(
   "PAK/2-4-A.PAK|2-4-A.PAK"
   "PAK/trov.pcd|trov.pcd"
   "DOCS/AA-1-3.XYD|AA-1-3.XYD"
+  "DOCS/SCRAP.XYD|SCRAP.XYD"
   "2-4.FRM|2-4.FRM"
   "OUTPUT/REPORT.PRN|REPORT.PRN"
 )
@@ -75,8 +76,10 @@ for row in "${rows[@]}"; do
     case $kind in link | folder) [ "$root_run" = 1 ] || continue ;; esac
     # A file in the office folder itself has no folder of its own to replace.
     [ "$kind" = folder ] && [ "${file%/*}" = "$file" ] && continue
-    # An output file is only appended to: its size costs nothing.
-    [ "$kind" = sparse ] && [ "$file" = OUTPUT/REPORT.PRN ] && continue
+    # An output file is only appended to: its size costs nothing. The road
+    # takes the scraps file without reading it (the documents row reads one
+    # the same way).
+    [ "$kind" = sparse ] && { [ "$file" = OUTPUT/REPORT.PRN ] || [ "$file" = DOCS/SCRAP.XYD ]; } && continue
     rm -rf "$S/office" "$P"
     cp -a "$S/base" "$S/office"
     plant "$kind" "$file"
@@ -84,9 +87,9 @@ for row in "${rows[@]}"; do
     start=$(date +%s%N)
     # The road: the file selector, SMITH with its help pages and the
     # documents of AA-1-3, item A printed, back and saved; a new report
-    # from DEFAULTS.
+    # from DEFAULTS, and the scraps.
     printf '%s\n' 'dump "SMITH" Enter' 'dump Alt-H dump Esc Enter*2 dump F6 dump Enter dump Esc F1 Alt-P' 'dump Enter dump F3 y' \
-      'dump F3 y' 'dump "NEWONE" Enter dump F3 y' 'dump F3' >"$S/road.keys"
+      'dump F3 y' 'dump "NEWONE" Enter dump Alt-F6 dump Enter dump Esc F3 y' 'dump F3' >"$S/road.keys"
     rm -f "$S/road.dump" "$S/road.pos"
     ZUNDER_BIN=$S/bin RPT_KEYSCRIPT=$S/road.keys RPT_KEYSCRIPT_POSITION=$S/road.pos RPT_SCREENDUMP=$S/road.dump \
       /usr/bin/time -f '%M' -o "$S/road.rss" timeout 60 "$RPT_BUILD/zunder" --office "$S/office" >"$S/road.log" 2>&1
