@@ -479,23 +479,10 @@ bool rename(std::string_view from, std::string_view to, int& error) {
         return false;
     }
     // DOS never renames over an existing file.
-    if (::link(a.host.c_str(), b.host.c_str()) != 0) {
-        if (errno == EEXIST) {
-            error = err::access_denied;
-            return false;
-        }
-        // Folders and file systems without hard links: check, then rename.
-        if (::lstat(b.host.c_str(), &st) == 0) {
-            error = err::access_denied;
-            return false;
-        }
-        if (::rename(a.host.c_str(), b.host.c_str()) != 0) {
-            error = errno_to_dos(errno);
-            return false;
-        }
-        return true;
+    if (office_file::rename_new(a.host, b.host) != 0) {
+        error = errno == EEXIST ? err::access_denied : errno_to_dos(errno);
+        return false;
     }
-    ::unlink(a.host.c_str());
     return true;
 }
 

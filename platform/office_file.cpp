@@ -372,6 +372,31 @@ DIR* open_dir(const std::string& dir) {
     return d;
 }
 
+int rename_new(const std::string& from, const std::string& to) {
+    auto split = [](const std::string& p, std::string& name) {
+        const size_t slash = p.rfind('/');
+        name = slash == std::string::npos ? p : p.substr(slash + 1);
+        return open_folder(slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash));
+    };
+    std::string from_name, to_name;
+    const int a = split(from, from_name);
+    const int b = a < 0 ? -1 : split(to, to_name);
+    int r = -1;
+    if (a >= 0 && b >= 0) {
+        struct stat st {};
+        if (::linkat(a, from_name.c_str(), b, to_name.c_str(), 0) == 0) {
+            ::unlinkat(a, from_name.c_str(), 0);
+            r = 0;
+        } else if (errno != EEXIST) {
+            if (::fstatat(b, to_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) errno = EEXIST;
+            else r = ::renameat(a, from_name.c_str(), b, to_name.c_str());
+        }
+    }
+    if (b >= 0) close_keep_errno(b);
+    if (a >= 0) close_keep_errno(a);
+    return r;
+}
+
 int open_folder(const std::string& dir) {
     std::string last;
     const int folder = walk_to_folder(dir.empty() ? std::string(".") : dir + "/.", true, last);

@@ -65,6 +65,11 @@ int remove(const std::string& path);
 // A folder's listing (opendir), the folder reached as open() reaches it;
 // null with errno (a refusal is kept for the user as open()'s are).
 DIR* open_dir(const std::string& dir);
+// Gives a file a new name that nobody has (never over an existing file): a
+// hard link and the old name removed, else (folders, file systems without
+// hard links) a rename after a look; both folders reached as open() reaches
+// them. -1 with errno (EEXIST: the new name is taken).
+int rename_new(const std::string& from, const std::string& to);
 // The folder path leads to (not followed through a link that somebody else
 // owns), opened O_PATH for the *at calls; -1 with errno.
 int open_folder(const std::string& dir);

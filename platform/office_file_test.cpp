@@ -84,8 +84,17 @@ TEST_F(OfficeOpener, FollowsOnlyLinksOfTheUserOrRootAndOpensOnlyRegularFiles) {
         }
         if (fd >= 0) ::close(fd);
     }
+    // A new name: never over a file that is there.
+    write("old.XYZ", "old");
+    ASSERT_EQ(office_file::rename_new(at("old.XYZ"), at("new.XYZ")), 0);
+    EXPECT_NE(::access(at("old.XYZ").c_str(), F_OK), 0);
+    EXPECT_EQ(office_file::rename_new(at("new.XYZ"), at("plain.XYZ")), -1);
+    EXPECT_EQ(errno, EEXIST);
     if (foreign) {
         // Nothing was made through the link in the folder's place.
+        EXPECT_EQ(office_file::rename_new(at("new.XYZ"), at("OUTPUT/MOVED.XYZ")), -1);
+        EXPECT_EQ(errno, office_file::refused_link);
+        EXPECT_NE(::access(at("private/MOVED.XYZ").c_str(), F_OK), 0);
         EXPECT_NE(::access(at("private/NEW.PRN").c_str(), F_OK), 0);
         std::string path;
         EXPECT_LT(office_file::create_beside(at("OUTPUT/REPORT.PRN"), path, O_WRONLY), 0);
