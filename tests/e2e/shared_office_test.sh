@@ -189,6 +189,15 @@ for value in VICTIM-1 VICTIM-2 COLL-3; do
   grep -aq "$value" "$D/SMITH.XYZ" || fail "$value was lost"
 done
 
+# A dangling link the attacker plants as the lock file: the victim is told
+# the report cannot be taken, and reads it only.
+as "$attacker" 022 sh -c 'rm -f "$0" && ln -s /nonexistent/lock "$0"' "$lock" || fail "the attacker's lock link"
+entry "$victim" planted '"SMITH" Enter' 'dump R "VICTIM-X" Enter F2 F3 y Enter' 'F3'
+told "$T/home-$victim/planted.dump" "Report SMITH.XYZ cannot be taken for changes" "the planted lock"
+told "$T/home-$victim/planted.dump" ".SMITH.XYZ.lck: a link that is not followed" "the planted lock"
+grep -aq VICTIM-X "$D/SMITH.XYZ" && fail "a report opened without its lock was saved"
+rm -f "$lock"
+
 # Both print into one REPORT.PRN.
 out=$office/OUTPUT/REPORT.PRN
 rm -f "$out"
