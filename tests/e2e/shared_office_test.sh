@@ -91,16 +91,30 @@ prints() {
 }
 # The three rows that start a program, each planted alone by USER, who
 # rewrites the file in place (as the group may).
-plant() {   # plant USER OFFICE pak|pcd|cfg
+plant() {   # plant USER OFFICE pak|pcd|cfg|direct
   local u=$1 o=$2 file script
+  # rewrite USER FILE SED-SCRIPT
+  rewrite() {
+    as "$1" 022 sh -c 'sed "$0" "$1" >"$2" && cat "$2" >"$1" && rm -f "$2"' "$3" "$2" "$marks/$1.tmp" ||
+      fail "$1 could not change $2"
+    cmp -s "$2" "$RPT_SOURCE/office/${2#"$o"/}" && fail "nothing planted in $2"
+    return 0
+  }
   case $3 in
-  pak) file=$o/PAK/2-4-A.PAK script="0,/^C 12\$/s||C 12\nS touch $marks/pak|" ;;
-  pcd) file=$o/PAK/trov.pcd script="0,/^C 13\$/s||S touch $marks/pcd|" ;;
-  cfg) file=$o/zunder.cfg script="s|^printer LPT3 = .*|printer LPT3 = command /usr/bin/touch $marks/cfg|" ;;
+  pak) rewrite "$u" "$o/PAK/2-4-A.PAK" "0,/^C 12\$/s||C 12\nS touch $marks/pak|" ;;
+  pcd) rewrite "$u" "$o/PAK/trov.pcd" "0,/^C 13\$/s||S touch $marks/pcd|" ;;
+  cfg) rewrite "$u" "$o/zunder.cfg" "s|^printer LPT3 = .*|printer LPT3 = command /usr/bin/touch $marks/cfg|" ;;
+  direct)
+    # A program of the planter's in the office, started by a W row once
+    # the printer configuration says programs start directly.
+    as "$u" 022 sh -c 'printf "#!/bin/sh\ntouch %s\n" "$1" >"$0" && chmod 755 "$0"' "$o/TEMP/run" "$marks/direct"
+    # The fifth start value (programs: N chain through the loader, S start directly).
+    local at
+    at=$(awk '/^; "L x" locks/ { f = 1; next } f && /^T / && ++n == 5 { print NR; exit }' "$o/PAK/trov.pcd")
+    [ -n "$at" ] || fail "no start value for programs in trov.pcd"
+    rewrite "$u" "$o/PAK/trov.pcd" "${at}s/.*/T S/"
+    rewrite "$u" "$o/PAK/2-4-A.PAK" "0,/^C 12\$/s||C 12\nW C:\\\\TEMP\\\\RUN|" ;;
   esac
-  as "$u" 022 sh -c 'sed "$0" "$1" >"$2" && cat "$2" >"$1" && rm -f "$2"' "$script" "$file" "$marks/$u.tmp" ||
-    fail "$u could not change $file"
-  cmp -s "$file" "$RPT_SOURCE/office/${file#"$o"/}" && fail "$3: nothing planted in $file"
   return 0
 }
 # told FILE TEXT WHAT: the screens of FILE show TEXT, also where a box wraps it.
@@ -110,7 +124,7 @@ told() {
 }
 
 # The attacker's rows in the group's office run nothing; the victim is told.
-for row in pak pcd cfg; do
+for row in pak pcd cfg direct; do
   office=$T/shared-$row
   make_office "$office" shared
   plant "$attacker" "$office" "$row"
@@ -119,14 +133,14 @@ for row in pak pcd cfg; do
   [ ! -e "$marks/$row" ] || fail "$row: the attacker's command ran as $(stat -c %U "$marks/$row")"
   dump=$T/home-$victim/group-$row.dump
   case $row in
-  pak) told "$dump" "not run: PAK/2-4-A.PAK can be changed by its group" "$row" ;;
+  pak | direct) told "$dump" "not run: PAK/2-4-A.PAK can be changed by its group" "$row" ;;
   pcd) told "$dump" "not run: PAK/trov.pcd can be changed by its group" "$row" ;;
   cfg) told "$dump" "LPT3: command not run: zunder.cfg can be changed by its group" "$row" ;;
   esac
 done
 
 # The same rows in the victim's own office run.
-for row in pak pcd cfg; do
+for row in pak pcd cfg direct; do
   office=$T/own-$row
   make_office "$office" own
   plant "$victim" "$office" "$row"
