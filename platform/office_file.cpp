@@ -335,7 +335,9 @@ std::string command_file_refusal(const std::string& file, const std::string& off
         const bool folder = S_ISDIR(st.st_mode);
         if (folder && trusted(st.st_uid) && (st.st_mode & 0011) == 0) {
             problem.clear();   // nobody else gets into it
-        } else if (problem.empty()) {
+        } else if (problem.empty() && !(folder && (st.st_mode & S_ISVTX))) {
+            // (In a sticky folder nobody but its owner or a file's owner
+            // replaces the file.)
             if (!trusted(st.st_uid))
                 problem = shown(at) + " belongs to another user (make it yours or remove it)";
             else if (st.st_mode & S_IWOTH)

@@ -57,7 +57,7 @@ bool read_start(const std::string& path, std::string& text, size_t n, off_t max_
 // but the user, root or the office folder's owner (owned by one of them, no
 // write bit for others, none for the group unless the user is its only
 // member); a folder that only its owner can enter keeps what lies below it
-// private. Else what lets somebody else change it and how to mend that.
+// private, and a sticky folder lets nobody else replace what is in it. Else what lets somebody else change it and how to mend that.
 std::string command_file_refusal(const std::string& file, const std::string& office);
 // Removes a file's name, in its folder reached as open() reaches it (never
 // through another user's link); -1 with errno.

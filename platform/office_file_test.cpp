@@ -139,6 +139,8 @@ TEST_F(OfficeOpener, CommandFilesAreThoseNobodyElseCanChange) {
         {"the office folder open to every user", 0777, 0755, 0644, false, false, "the office folder can be changed by every user"},
         {"another user's file", 0755, 0755, 0644, false, true, "PAK/2-4-A.PAK belongs to another user"},
         {"a shared file inside a folder only the user enters", 0755, 0700, 0664, true, false, ""},
+        {"a folder open to every user but sticky", 0755, 01777, 0644, false, false, ""},
+        {"a sticky folder does not keep a shared file", 0755, 01777, 0664, true, false, "PAK/2-4-A.PAK can be changed by its group"},
     };
     const std::string office = at("office"), pak = office + "/PAK", file = pak + "/2-4-A.PAK";
     ::mkdir(office.c_str(), 0755);
