@@ -13,6 +13,7 @@
 #include "common/console.h"
 #include "common/host_file.h"
 #include "common/report_file.h"
+#include "platform/office_file.h"
 
 static_assert(addendum_section_count == 22);
 
@@ -301,7 +302,7 @@ void note_unreadable(const std::string& where, int error) {
     addenda_files.unreadable_path = where;
     addenda_files.unreadable_error = error ? error : EIO;
     addenda_files.load_notice = "Addenda file " + std::string(host_file::name_of(where)) + " cannot be read (" +
-                                std::strerror(addenda_files.unreadable_error) + "): it is left as it is";
+                                office_file::reason(addenda_files.unreadable_error) + "): it is left as it is";
 }
 
 }  // namespace
@@ -410,7 +411,7 @@ int save_addenda() {
         } else {
             // Nothing but default text: the file goes, and the next load takes
             // the default text from the DEFAULTS file again.
-            ok = keep_damaged(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+            ok = keep_damaged(path) && (office_file::remove(path) == 0 || errno == ENOENT);
         }
     }
     if (!ok) addenda_files.save_error = errno ? errno : EIO;

@@ -8,6 +8,7 @@
 
 #include "addenda/addenda_test_support.h"
 #include "common/host_file.h"
+#include "platform/office_file.h"
 
 namespace {
 
@@ -484,7 +485,7 @@ TEST_F(AddendaFile, FileThatCannotBeReadIsToldAndNeverWrittenOverOrRemoved) {
         }
         ASSERT_EQ(reload(), addenda_unreadable) << c.what;
         EXPECT_EQ(addenda_files.load_notice, "Addenda file SMITH.XYA cannot be read (" +
-                                                 std::string(std::strerror(c.error)) + "): it is left as it is")
+                                                 std::string(office_file::reason(c.error)) + "): it is left as it is")
             << c.what;
         EXPECT_EQ(addenda_files.unreadable_path, own()) << c.what;
         EXPECT_EQ(section_lines(4), section_spec{{""}}) << c.what;

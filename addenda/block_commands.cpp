@@ -1,5 +1,6 @@
 #include "addenda/block_commands.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -354,7 +355,8 @@ int write_block_to(const char* dos_path, const block_marks& marks) {
     const std::vector<uint8_t> bytes = block_file_bytes(marks);
     std::string temp;
     host_file::unique_fd fd = host_file::create_beside(r.host, temp);
-    bool ok = static_cast<bool>(fd) && host_file::write_all(fd.fd, bytes.data(), bytes.size()) && ::fsync(fd.fd) == 0;
+    bool ok = static_cast<bool>(fd) && host_file::write_all(fd.fd, bytes.data(), bytes.size()) &&
+              ::fchmod(fd.fd, host_file::replacement_mode(r.host)) == 0 && ::fsync(fd.fd) == 0;
     ok = fd.close() && ok;
     if (ok) ok = ::rename(temp.c_str(), r.host.c_str()) == 0;
     if (!ok) {

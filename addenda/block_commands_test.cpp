@@ -1,6 +1,7 @@
 #include "addenda/block_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -185,6 +186,22 @@ TEST_F(Blocks, WrittenAndReadBack) {
     EXPECT_EQ(marks.begin_line, line_no(3, 0));
     EXPECT_EQ(marks.end_line, line_no(3, 1));
     EXPECT_EQ(marks.end_column, 4);
+}
+
+// A block file is made as any file of the office: by the user's umask, so that
+// colleagues sharing the office read it too.
+TEST_F(Blocks, ABlockFileTakesTheUsersUmask) {
+    put_lines(s, {{"one", P}});
+    for (const mode_t mask : {mode_t(002), mode_t(022), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        std::filesystem::remove(path("BLK.XYD"));
+        const mode_t old = ::umask(mask);
+        ASSERT_EQ(write_block_to("C:\\BLK.XYD", marks_at(s, {0, 0, 0, 3})), 1);
+        ::umask(old);
+        struct stat st {};
+        ASSERT_EQ(::stat(path("BLK.XYD").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+    }
 }
 
 TEST_F(Blocks, ReadingBlockFiles) {

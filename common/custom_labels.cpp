@@ -8,6 +8,7 @@
 
 #include "common/field_number.h"
 #include "common/form.h"
+#include "platform/office_file.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ char custom_prompts[20][custom_prompt_chars + 1];
 
 // The file's name as it is spelled in the directory, matched without regard to case.
 std::string find_file(const std::string& dir, const char* name) {
-    DIR* d = opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return {};
     std::string found;
     while (dirent* e = readdir(d)) {
@@ -88,7 +89,7 @@ void load_custom_labels(void (*make_resident)(const uint8_t* screens), const cha
     std::string path = find_file(dir, "2-4.FRM");
     if (path.empty()) path = find_file(dir, "CUSTOM.FRM");
     if (path.empty()) return;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = office_file::fopen_read(path, office_file::largest::table);
     if (!file) return;
     apply_custom_labels(file);
     std::fclose(file);

@@ -1,6 +1,7 @@
 #include "common/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/office_file.h"
 
 namespace {
 
@@ -33,16 +35,41 @@ std::string lock_file_of(const std::string& host) {
     return host.substr(0, slash + 1) + "." + host.substr(slash + 1) + ".lck";
 }
 
+// Why the last take failed (take_failed), for the message.
+std::string take_failure;
+
+// Opens a file to be locked, for reading and writing when the user may write
+// it, else for reading only (writable false): another user's file of the
+// office under a umask of 022. -1 with errno.
+int open_for_lock(const std::string& host, bool& writable) {
+    writable = true;
+    int fd = office_file::open(host, O_RDWR | O_NOFOLLOW, 0, 0);
+    if (fd >= 0 || errno != EACCES) return fd;
+    writable = false;
+    return office_file::open(host, O_RDONLY | O_NOFOLLOW, 0, 0);
+}
+
+// Whether somebody else (another open of it) holds a lock on the whole file or
+// on its first byte; works on a file open for reading only.
+bool locked_elsewhere(int fd, off_t length) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_len = length;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
 // Exclusive open: 1 when nobody else has the file open (and it exists), 0 when
 // it is missing or stays busy through every try.
 int exclusive_open(const dos::resolved& r) {
     for (int attempt = 0; attempt < open_tries; ++attempt) {
-        int fd = ::open(r.host.c_str(), O_RDWR | O_CLOEXEC);
+        bool writable = true;
+        int fd = open_for_lock(r.host, writable);
         if (fd < 0) return 0;
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
-        bool got = ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+        bool got = writable ? ::fcntl(fd, F_OFD_SETLK, &fl) == 0 : !locked_elsewhere(fd, 0);
         ::close(fd);
         if (got) return 1;
         ::usleep(try_pause_us);
@@ -53,24 +80,41 @@ int exclusive_open(const dos::resolved& r) {
 // Set the take mark: lock byte 0 of the companion lock file and keep it.
 // take_done, take_held (another holder has it, or this program already does)
 // or take_failed (no lock file can be made or locked there).
+// The lock file holds no data: it is never written, so a hard link planted
+// under its name changes nothing, and a new one is made readable and writable
+// by every user of the office whatever the umask, so that each can take it.
 int take_mark_at(const std::string& host) {
     std::string lf = lock_file_of(host);
     if (held_marks.count(lf)) return take_held;
-    int fd = ::open(lf.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return take_failed;
+    const std::string shown = lf.substr(lf.rfind('/') + 1);
+    auto failed = [&](const std::string& why) {
+        take_failure = "lock file " + shown + ": " + why;
+        return take_failed;
+    };
+    int fd = office_file::open(lf, O_RDWR | O_CREAT | O_EXCL, 0666, 0);
+    bool writable = true;
+    if (fd >= 0) {
+        ::fchmod(fd, 0666);
+    } else if (errno == EEXIST) {
+        fd = open_for_lock(lf, writable);
+    }
+    if (fd < 0) {
+        const int e = errno;
+        failed(office_file::reason(e));
+        return e == EROFS || e == EACCES ? take_unwritable : take_failed;
+    }
+    if (!writable) {
+        // Another user's lock file that only they may write: held, or one
+        // that nobody can take until it is removed.
+        const bool held = locked_elsewhere(fd, 1);
+        ::close(fd);
+        return held ? take_held : failed("made by another user and not open to yours (remove it)");
+    }
     int err = 0;
     if (!dos::lock_region(fd, 0, 1, true, err)) {
+        const int e = errno;
         ::close(fd);
-        return err == dos::err::lock_violation ? take_held : take_failed;
-    }
-    // Who holds it, for a person looking at the folder.
-    char who[128];
-    char hostname[64] = "?";
-    ::gethostname(hostname, sizeof hostname - 1);
-    int n = std::snprintf(who, sizeof who, "%s %ld\n", hostname, static_cast<long>(::getpid()));
-    if (::ftruncate(fd, 0) == 0 && n > 0) {
-        ssize_t w = ::pwrite(fd, who, static_cast<size_t>(n), 0);
-        (void)w;
+        return err == dos::err::lock_violation ? take_held : failed(std::strerror(e));
     }
     held_marks[lf] = fd;
     return take_done;
@@ -87,10 +131,10 @@ int clear_mark(const std::string& host) {
         return 1;
     }
     // Not ours: clear only when no live holder has it.
-    int fd = ::open(lf.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    bool writable = true;
+    int fd = open_for_lock(lf, writable);
     if (fd < 0) return 1;
-    int err = 0;
-    bool free_now = dos::lock_region(fd, 0, 1, true, err);
+    const bool free_now = !locked_elsewhere(fd, 1);
     ::close(fd);
     return free_now ? 1 : 0;
 }
@@ -151,9 +195,14 @@ int32_t free_bytes_on_drive(int letter) {
 
 int mark_file_taken(const char* path) { return mark(path, true); }
 
+const char* take_failure_reason() { return take_failure.c_str(); }
+
 int take_for_session(const char* path) {
     dos::resolved r;
-    if (dos::resolve(path, r) != 0 || !r.device.empty() || r.host.empty()) return take_failed;
+    if (dos::resolve(path, r) != 0 || !r.device.empty() || r.host.empty()) {
+        take_failure = std::string(path) + ": no such file or folder";
+        return take_failed;
+    }
     const std::string lf = lock_file_of(r.host);
     if (held_marks.count(lf)) return take_done;
     return take_mark_at(r.host);

@@ -32,9 +32,13 @@ void release_all_marks();
 // setting, without the exclusive open, so readers of the file are not kept
 // out. take_done (also when this program holds it already), take_held when
 // another program or station holds it, take_failed when no mark can be made
-// there (a folder that cannot be written, a file system without locks).
-enum take_result { take_failed = -1, take_held = 0, take_done = 1 };
+// there (a lock file planted as a link, another user's lock file, a file
+// system without locks), take_unwritable when the folder cannot be written at
+// all (so neither can the file be saved).
+enum take_result { take_unwritable = -2, take_failed = -1, take_held = 0, take_done = 1 };
 int take_for_session(const char* path);
+// What made the last take fail (take_failed): the lock file and why.
+const char* take_failure_reason();
 // Let go of a session take (nothing when this program does not hold it).
 void free_session_take(const char* path);
 

@@ -1,6 +1,8 @@
 #include "common/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
@@ -9,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <string>
 
@@ -218,6 +222,91 @@ TEST_F(DosFiles, ASessionTakeHoldsBetweenProcessesOnEveryDrive) {
     // A report not yet written can be taken too; a device never.
     EXPECT_EQ(take_for_session("C:\\NEW.XYZ"), take_done);
     EXPECT_EQ(take_for_session("PRN"), take_failed);
+}
+
+// Runs f in a child process as another user (uid and gid 65534) under a umask
+// of 022, as a colleague's program on the same office; f's answer.
+int as_colleague(const std::function<int()>& f) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Not this program's takes: another program's (an open file
+        // description's lock stays with the parent's descriptor).
+        release_all_marks();
+        ::umask(022);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(f() + 10);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) - 10 : -100;
+}
+
+std::string text_of(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Two users of one office, each with a umask of 022, take its files from each
+// other: the lock file is open to both, holds no data and is never written.
+TEST_F(DosFiles, TakesWorkBetweenUsersWhateverTheirUmask) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: no second user to take the files";
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(root / "local", fs::perms::all);
+    const mode_t old_mask = ::umask(022);
+    std::ofstream(root / "local" / "SMITH.XYZ") << "report";
+    const fs::path lock = root / "local" / ".SMITH.XYZ.lck";
+    const char* report = "C:\\SMITH.XYZ";
+    auto colleague_takes = [&] { return as_colleague([&] { return take_for_session(report); }); };
+
+    // Made by the first user under 022, the lock file is still the second's to take.
+    ASSERT_EQ(take_for_session(report), take_done);
+    EXPECT_EQ(fs::status(lock).permissions() & fs::perms::all, fs::perms(0666));
+    EXPECT_EQ(fs::file_size(lock), 0u);
+    EXPECT_EQ(colleague_takes(), take_held);
+    free_session_take(report);
+    EXPECT_EQ(colleague_takes(), take_done);
+
+    // A lock file of the colleague's that only they may write: held while
+    // they hold it, else a failure that says why (never a silent open).
+    fs::remove(lock);
+    std::ofstream(lock).close();
+    ::chmod(lock.c_str(), 0644);
+    const int holding = ::open(lock.c_str(), O_RDWR);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_len = 1;
+    ASSERT_EQ(::fcntl(holding, F_OFD_SETLK, &fl), 0);
+    EXPECT_EQ(colleague_takes(), take_held);
+    ::close(holding);
+    EXPECT_EQ(colleague_takes(), take_failed);
+    EXPECT_EQ(as_colleague([&] {
+                  take_for_session(report);
+                  return std::string(take_failure_reason()).find("another user") != std::string::npos ? 1 : 0;
+              }),
+              1);
+
+    // A dangling link planted as the lock file: refused, nothing made through it.
+    fs::remove(lock);
+    fs::create_symlink(root / "planted", lock);
+    EXPECT_EQ(take_for_session(report), take_failed);
+    EXPECT_NE(std::string(take_failure_reason()).find(".SMITH.XYZ.lck"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "planted"));
+
+    // A hard link to another file planted there: taken, never written through.
+    fs::remove(lock);
+    std::ofstream(root / "victim") << "victim's data";
+    fs::create_hard_link(root / "victim", lock);
+    EXPECT_EQ(take_for_session(report), take_done);
+    free_session_take(report);
+    EXPECT_EQ(text_of(root / "victim"), "victim's data");
+
+    // A shared file of the first user's (0644) is taken by the colleague as
+    // well: documents and scraps are not "in use" for ever.
+    std::ofstream(root / "net" / "DOCS" / "SCRAPS.XYD") << "scraps";
+    ::chmod((root / "net").c_str(), 0777);
+    ::chmod((root / "net" / "DOCS").c_str(), 0777);
+    EXPECT_EQ(as_colleague([] { return mark_file_taken_any_drive("S:\\DOCS\\SCRAPS.XYD"); }), 1);
+    ::umask(old_mask);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "common/loader_block.h"
 #include "platform/dos.h"
 #include "platform/video.h"
+#include "platform/office_file.h"
 
 namespace {
 
@@ -24,17 +26,18 @@ using file_ptr = std::unique_ptr<std::FILE, file_closer>;
 // Open a file by its name as given, else by a case-insensitive match of its
 // last component in its folder, as a DOS name would be found.
 file_ptr open_dos_name(const char* name) {
-    if (std::FILE* f = std::fopen(name, "rb")) return file_ptr(f);
+    if (std::FILE* f = office_file::fopen_read(name, office_file::largest::table)) return file_ptr(f);
+    if (errno != ENOENT) return nullptr;
     const std::string path(name);
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* d = opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return nullptr;
     file_ptr found;
     while (const dirent* e = readdir(d)) {
         if (strcasecmp(e->d_name, base.c_str()) != 0) continue;
-        found.reset(std::fopen((dir == "." ? std::string(e->d_name) : dir + e->d_name).c_str(), "rb"));
+        found.reset(office_file::fopen_read(dir == "." ? std::string(e->d_name) : dir + e->d_name, office_file::largest::table));
         break;
     }
     closedir(d);

@@ -71,13 +71,7 @@ bool unique_fd::close() {
 }
 
 unique_fd open_path(const std::string& path, int flags, mode_t mode) {
-    flags |= O_CLOEXEC;
-    if (flags & O_CREAT) flags |= O_NOFOLLOW;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return unique_fd(fd);
+    return unique_fd(office_file::open(path, flags, mode, office_file::largest::report));
 }
 
 unique_fd create_beside(const std::string& path, std::string& temp_path) {
@@ -90,7 +84,8 @@ unique_fd create_locked(const std::string& path, int flags, mode_t mode) {
 
 mode_t replacement_mode(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    // Never the set-user-id or set-group-id bits of the old file.
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 01777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -185,7 +180,7 @@ constexpr char claim_suffix[] = ".run";
 
 std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> out;
-    DIR* d = ::opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return out;
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;

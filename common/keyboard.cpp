@@ -3,10 +3,13 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "common/console.h"
 #include "platform/keys.h"
+#include "platform/office_file.h"
 #include "platform/video.h"
 
 namespace {
@@ -45,8 +48,23 @@ uint16_t read_key_word() {
     return keys::read_key_word();
 }
 
+// The files the office opener refused since the last key, on the bottom row
+// until the next key (which goes to the program as always).
+bool show_refusals() {
+    const std::vector<std::string> refused = office_file::take_refusals();
+    if (refused.empty()) return false;
+    std::string text = "Not opened: " + refused.front();
+    if (refused.size() > 1) text += " (and " + std::to_string(refused.size() - 1) + " more)";
+    if (text.size() > 79) text.resize(79);
+    save_window(rect_tlbr{24, 0, 24, 79});
+    put_text(24, 0, std::string(79, ' ').c_str(), 9);
+    put_text(24, 0, text.c_str(), 9);
+    return true;
+}
+
 key_code get_key() {
     if (kb.top >= 0) return kb.key_stack[static_cast<size_t>(kb.top--)];
+    const bool told = show_refusals();
     video::refresh();
     for (int empty_polls = 0;; ++empty_polls) {
         const int r = keys::wait_key(empty_polls == 0 ? 0 : tick_ms);
@@ -54,6 +72,7 @@ key_code get_key() {
         if (empty_polls % 10 == 0 && kb.idle) kb.idle();
     }
     const uint16_t word = keys::read_key_word();
+    if (told) restore_window(rect_tlbr{24, 0, 24, 79});
     return (word & 0xFF) ? static_cast<key_code>(word & 0xFF) : word;
 }
 

@@ -14,6 +14,7 @@
 #include "common/host_file.h"
 #include "common/keyboard.h"
 #include "common/screen_store.h"
+#include "platform/office_file.h"
 
 const upgrade_row report_upgrade_table[5] = {
     {3, 1042, 1}, {3, 1043, 1}, {3, 1758, 154}, {4, 1914, 20}, {0, -1, -1},
@@ -369,7 +370,8 @@ bool file_holds_values(const std::string& path) {
 }
 
 std::string failure_reason(int error, const std::string& folder) {
-    std::string text = std::strerror(error ? error : EIO);
+    // A file the office opener refused (a link, a folder or FIFO, too large) says so.
+    std::string text = office_file::reason(error ? error : EIO);
     if (!folder.empty()) text += ": " + folder;
     return text;
 }

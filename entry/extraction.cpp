@@ -29,6 +29,7 @@
 #include "engine/text_layout.h"
 #include "platform/dos.h"
 #include "platform/video.h"
+#include "platform/office_file.h"
 
 extraction_state extraction;
 
@@ -60,7 +61,7 @@ bool open_report_at_value(report_reader& r, const std::string& path, int n) {
     r.close();
     free_insertions(extraction.insertions);
     extraction.position = 0;
-    r.file = std::fopen(path.c_str(), "rb");
+    r.file = office_file::fopen_read(path, office_file::largest::report);
     if (!r.file) return false;
     uint8_t header[report_header_size];
     const bool whole = std::fread(header, 1, sizeof header, r.file) == sizeof header;

@@ -38,6 +38,7 @@
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "platform/office_file.h"
 
 void reset_entry_state() {
     entry = entry_program_state{};
@@ -226,15 +227,27 @@ void tell_if_empty_beside_backup(const std::string& host) {
 // The report is taken for the whole session, so that no other station writes
 // over it. Held elsewhere, the user is told before the first page and may read
 // it only (R) or go back to the file selector (F3 or Esc). Where no take can be
-// made at all (a folder that cannot be written), the report opens as before.
+// made at all (a lock file that cannot be made or taken), the user is told why
+// and has the same choice: a report open without its take could be saved over
+// another station's changes.
 void take_report() {
     entry.read_only = false;
-    if (take_for_session(entry.report_path.c_str()) != take_held) return;
+    const int take = take_for_session(entry.report_path.c_str());
+    // A folder that cannot be written: the report cannot be saved either, as
+    // opening it says.
+    if (take == take_done || take == take_unwritable) return;
     constexpr rect_tlbr area{8, 9, 15, 71};
     save_window(area);
     draw_frame(9, 8, 70, 14, nullptr, 10);
     char text[160];
-    std::snprintf(text, sizeof text, "Report %.40s is in use at another station", entry.report_name.c_str());
+    if (take == take_held) {
+        std::snprintf(text, sizeof text, "Report %.40s is in use at another station", entry.report_name.c_str());
+    } else {
+        std::snprintf(text, sizeof text, "Report %.40s cannot be taken for changes", entry.report_name.c_str());
+        char why[160];
+        std::snprintf(why, sizeof why, "%.60s", take_failure_reason());
+        put_text(11, 40 - static_cast<int>(std::strlen(why)) / 2, why, 10);
+    }
     put_text(10, 40 - static_cast<int>(std::strlen(text)) / 2, text, 10);
     put_text(12, 19, "R = Open to Read Only   F3 = File Selector", 10);
     beep();
@@ -265,9 +278,11 @@ int open_report(const std::string& host_path) {
         // A report file that is there but cannot be read is kept as it is:
         // opening it blank would let the next save write over it.
         if (r == load_damaged && !file_empty(host_path)) {
-            char text[160];
-            std::snprintf(text, sizeof text, "Report %s cannot be read; the file is kept as it is.",
-                          entry.report_path.c_str());
+            char text[200];
+            const std::vector<std::string> refused = office_file::take_refusals();
+            const std::string why = refused.empty() ? "" : " (" + refused.front().substr(refused.front().find(": ") + 2) + ")";
+            std::snprintf(text, sizeof text, "Report %s cannot be read%s; the file is kept as it is.",
+                          entry.report_path.c_str(), why.c_str());
             exit_with_message(1, text);
         }
         blank_all_screens();

@@ -13,6 +13,7 @@
 #include "platform/keys.h"
 #include "platform/session.h"
 #include "platform/video.h"
+#include "platform/office_file.h"
 
 namespace selector {
 namespace {
@@ -120,10 +121,8 @@ bool queue_waiting() {
     dos::resolved where;
     if (name.empty() || !build_row_path(path, DATPATH, name.c_str()) || dos::resolve(path, where) != 0) return false;
     // The first megabyte is plenty to find a name in.
-    std::ifstream in(where.host, std::ios::binary);
-    std::string bytes(1 << 20, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    std::string bytes;
+    office_file::read_start(where.host, bytes, 1 << 20, office_file::largest::table);
     return queue_holds_names(bytes);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -402,11 +403,12 @@ void parser::entry(settings& s, const std::string& raw_key, const std::string& v
 
 std::vector<std::string> parse_file(const std::string& path, settings& s, bool kept_only, parser& p) {
     p.file = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        p.errors.push_back(path + ": cannot be read");
+    std::string text;
+    if (!office_file::read_whole(path, text, office_file::largest::settings)) {
+        p.errors.push_back(path + ": cannot be read (" + office_file::reason(errno) + ")");
         return p.errors;
     }
+    std::istringstream in(text);
     std::string raw;
     while (std::getline(in, raw)) {
         ++p.line;
@@ -435,7 +437,18 @@ std::vector<std::string> read_settings(const std::string& path, settings& out) {
     s.file = path;
     parser p;
     parse_file(path, s, false, p);
-    if (!p.errors.empty() && p.errors.back() == path + ": cannot be read") return p.errors;
+    if (!p.errors.empty() && p.errors.back().rfind(path + ": cannot be read", 0) == 0) return p.errors;
+    // A printer that starts a command is one only when nobody but the user
+    // can change the settings; else printing to it says why it does not run.
+    for (printer_setting& printer : s.printers) {
+        if (printer.kind != "command") continue;
+        const size_t slash = path.find_last_of('/');
+        const std::string why =
+            office_file::command_file_refusal(path, slash == std::string::npos ? "." : path.substr(0, slash + 1));
+        if (why.empty()) continue;
+        printer.kind = "refused";
+        printer.target = why;
+    }
     auto need = [&](const std::string& key) {
         if (!p.seen.count(key)) p.missing(key);
     };

@@ -1,5 +1,7 @@
 #include "platform/dos.h"
 
+#include "platform/office_file.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,7 +89,7 @@ bool find_in_dir(const std::string& dir, const std::string& name, std::string& a
         actual = name;
         return true;
     }
-    DIR* d = ::opendir(dir.c_str());
+    DIR* d = office_file::open_dir(dir);
     if (!d) return false;
     std::vector<std::string> hits;
     while (dirent* e = ::readdir(d)) {
@@ -314,6 +316,7 @@ std::string current_dos_dir() {
 namespace {
 
 critical_handler on_critical = nullptr;
+int last_refusal = 0;
 // The drive each open handle lies on, for the critical-error handler.
 std::array<int8_t, 4096> handle_drive = [] {
     std::array<int8_t, 4096> a{};
@@ -322,6 +325,7 @@ std::array<int8_t, 4096> handle_drive = [] {
 }();
 
 int open_host(std::string_view path, int flags, int& error) {
+    last_refusal = 0;
     resolved r;
     error = resolve(path, r);
     if (error) return -1;
@@ -330,11 +334,13 @@ int open_host(std::string_view path, int flags, int& error) {
         return -1;
     }
     // A file that is written is never reached through a link planted under its
-    // name, and is a regular file.
+    // name; what is opened is a regular file reached through no link of
+    // somebody else's.
     const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
     if (writes) flags |= O_NOFOLLOW;
-    int fd = ::open(r.host.c_str(), flags | O_CLOEXEC, 0666);
+    int fd = office_file::open(r.host, flags, 0666, office_file::largest::report);
     if (fd < 0) {
+        last_refusal = errno;
         error = errno_to_dos(errno);
         if (errno == ENOENT) {
             size_t slash = r.host.rfind('/');
@@ -349,12 +355,16 @@ int open_host(std::string_view path, int flags, int& error) {
         error = err::access_denied;
         return -1;
     }
+    // A file written anew keeps no set-user-id or set-group-id bit.
+    if ((flags & O_TRUNC) && (st.st_mode & (S_ISUID | S_ISGID))) ::fchmod(fd, st.st_mode & 01777);
     if (static_cast<size_t>(fd) < handle_drive.size()) handle_drive[static_cast<size_t>(fd)] = static_cast<int8_t>(r.drive);
     error = 0;
     return fd;
 }
 
 }  // namespace
+
+int open_refusal() { return office_file::is_refusal(last_refusal) ? last_refusal : 0; }
 
 int open(std::string_view path, int mode, int& error) {
     int flags = mode == open_mode::read ? O_RDONLY : mode == open_mode::write ? O_WRONLY : O_RDWR;
@@ -447,7 +457,7 @@ bool remove(std::string_view path, int& error) {
         error = err::access_denied;
         return false;
     }
-    if (::unlink(r.host.c_str()) != 0) {
+    if (office_file::remove(r.host) != 0) {
         error = errno_to_dos(errno);
         return false;
     }
@@ -469,23 +479,10 @@ bool rename(std::string_view from, std::string_view to, int& error) {
         return false;
     }
     // DOS never renames over an existing file.
-    if (::link(a.host.c_str(), b.host.c_str()) != 0) {
-        if (errno == EEXIST) {
-            error = err::access_denied;
-            return false;
-        }
-        // Folders and file systems without hard links: check, then rename.
-        if (::lstat(b.host.c_str(), &st) == 0) {
-            error = err::access_denied;
-            return false;
-        }
-        if (::rename(a.host.c_str(), b.host.c_str()) != 0) {
-            error = errno_to_dos(errno);
-            return false;
-        }
-        return true;
+    if (office_file::rename_new(a.host, b.host) != 0) {
+        error = errno == EEXIST ? err::access_denied : errno_to_dos(errno);
+        return false;
     }
-    ::unlink(a.host.c_str());
     return true;
 }
 
@@ -657,7 +654,7 @@ int find_first(std::string_view pattern, int attribute_mask, find_state& s, find
     int e = resolve(dir + ".", r);
     if (e) return e;
     if (!r.device.empty() || !is_directory(r.host)) return err::path_not_found;
-    DIR* d = ::opendir(r.host.c_str());
+    DIR* d = office_file::open_dir(r.host);
     if (!d) return err::path_not_found;
     while (dirent* ent = ::readdir(d)) {
         std::string_view nm = ent->d_name;

@@ -99,6 +99,10 @@ std::string current_dos_dir();
 // access_denied: devices belong to the printer layer.
 namespace open_mode { constexpr int read = 0, write = 1, read_write = 2; }
 int open(std::string_view path, int mode, int& error);   // -1 on failure
+// Why the last open or create failed when the file was refused (a link of
+// somebody else's, not a regular file, too large: an office_file refusal, for
+// office_file::reason); 0 when it was not refused.
+int open_refusal();
 int create(std::string_view path, int& error);          // create or truncate
 int create_new(std::string_view path, int& error);      // fails when it exists
 bool close(int handle, int& error);

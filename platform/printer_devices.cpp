@@ -155,7 +155,7 @@ bool file_host_path(std::string_view dos_name, std::string& host) {
     dos::resolved where;
     if (dos::resolve(folder, where) != 0 || where.host.empty()) return false;
     host = where.host;
-    if (DIR* d = opendir(host.c_str())) {
+    if (DIR* d = office_file::open_dir(host)) {
         std::string found = name;
         while (dirent* e = readdir(d))
             if (strcasecmp(e->d_name, name.c_str()) == 0) {
@@ -185,6 +185,12 @@ route route_of(std::string_view device) {
 bool open(std::string_view device, sink& s, int& err) {
     s = sink{};
     const route r = route_of(device);
+    if (r.kind == "refused") {   // a command the settings may not start
+        s.shown = upper(device);
+        s.said = "command not run: " + r.target;
+        err = EPERM;
+        return false;
+    }
     if (r.kind == "command") {
         s.shown = r.target;
         if (!open_spooler(r.target, s, err)) return false;
@@ -196,13 +202,14 @@ bool open(std::string_view device, sink& s, int& err) {
     if (r.kind == "device") {
         host = r.target;
     } else {
+        errno = 0;
         if (!file_host_path(r.target, host)) {
-            err = ENOENT;
+            err = office_file::is_refusal(errno) ? errno : ENOENT;
             return false;
         }
     }
     s.shown = host;
-    s.fd = r.kind == "device" ? ::open(host.c_str(), flags, 0644) : office_file::open_append(host, 0644);
+    s.fd = r.kind == "device" ? ::open(host.c_str(), flags, 0644) : office_file::open_append_shared(host);
     if (s.fd < 0) {
         err = errno;
         return false;

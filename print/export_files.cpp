@@ -190,6 +190,10 @@ void write_lines(std::FILE* f, const std::vector<line_spec>& table, int photo_sc
         case document_line: text = std::to_string(pstate.document_numbers[l.screen]); break;
         case composed_line: text = composed(static_cast<composed_id>(l.screen)); break;
         }
+        // One value a line: a value's control bytes (a CR or LF that would
+        // end its line, an ESC, a form feed) go out as blanks.
+        for (char& c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
         std::fputs(text.c_str(), f);
         std::fputs("\r\n", f);
     }

@@ -117,6 +117,26 @@ TEST_F(ExportFiles, PrintDataLinesAtTheirNumbers) {
     EXPECT_EQ(unloads, 1);
 }
 
+// A value holding control bytes stays on its own line, the bytes as blanks.
+TEST_F(ExportFiles, ControlBytesOfAValueBecomeBlanks) {
+    struct row {
+        const char* value;
+        const char* line;
+    } rows[] = {
+        {"12 MAIN\r\nST", "12 MAIN  ST"},
+        {"A\nB", "A B"},
+        {"\x1b[2JX\x0c", " [2JX "},
+        {"TAB\tDEL\x7f", "TAB DEL "},
+    };
+    for (const row& r : rows) {
+        set(1, 1, r.value);
+        const auto lines = print_data();
+        ASSERT_EQ(lines.size(), 195u) << r.line;
+        EXPECT_EQ(lines[4], r.line);
+        EXPECT_EQ(lines[5], "S1I2");   // the next value on the next line
+    }
+}
+
 TEST_F(ExportFiles, EmptyReportStillHasEveryLine) {
     for (int s = 1; s <= screen_count; ++s)
         for (int i = 1; i <= screen_item_count(s); ++i) set(s, i, "");

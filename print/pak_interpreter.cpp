@@ -435,6 +435,23 @@ int check_esc_key() {
     return 0;
 }
 
+// Set while a print package's row runs; other rows come from the printer
+// configuration.
+bool running_pak_row = false;
+
+// A row that starts a program runs only from a file that nobody but the user
+// (root, the office folder's owner) can change; else the user is told why.
+bool command_may_run() {
+    const std::string file = running_pak_row ? pak_io.file_name : paper_file_path();
+    dos::resolved r, office;
+    std::string why;
+    if (dos::resolve(file, r) != 0 || r.host.empty() || dos::resolve("C:\\", office) != 0) why = file + ": not found";
+    else why = office_file::command_file_refusal(r.host, office.host);
+    if (why.empty()) return true;
+    warning("Command of %.60s not run: %.180s", file.c_str(), why.c_str());
+    return false;
+}
+
 void docommand(const std::string& command) {
     if (command.empty()) return;
     const char type = command[0];
@@ -458,10 +475,12 @@ void docommand(const std::string& command) {
     case 'R': chain(data); break;
     case 'W':
     case 'Z':
-        if (upper(pstate.st.spawn_f) == 'N') run_direct(type, data);
-        else chain(data);
+        if (upper(pstate.st.spawn_f) != 'N') chain(data);
+        else if (command_may_run()) run_direct(type, data);
         break;
-    case 'S': run_interpreter(data); break;
+    case 'S':
+        if (command_may_run()) run_interpreter(data);
+        break;
     case 'X': {
         const int code = data.empty() ? 0 : (static_cast<unsigned char>(data[0]) == 255 ? 0 : static_cast<unsigned char>(data[0]));
         const std::string message = data.size() > 1 ? data.substr(1) : "";
@@ -578,7 +597,9 @@ void propak(const std::string& file, int mode, int show, int row, int col) {
                     pstate.saved_copies_left = copies_left;
                     pstate.saved_block = last_block;
                 }
+                running_pak_row = true;
                 docommand(text);
+                running_pak_row = false;
                 break;
             case 'A':
             case 'B':
@@ -588,7 +609,11 @@ void propak(const std::string& file, int mode, int show, int row, int col) {
             case 'K':
             case 'S':
             case 'X':
-            case '{': docommand(text); break;
+            case '{':
+                running_pak_row = true;
+                docommand(text);
+                running_pak_row = false;
+                break;
             case 'G':
                 find_label(data);
                 --pstate.current_command;

@@ -211,7 +211,7 @@ std::FILE* open_pak_file(const std::string& dos_name) {
     dos::resolved r;
     if (dos::resolve(dos_name, r) != 0 || !r.device.empty() || r.host.empty()) return nullptr;
     if (pak_io.open_file) std::fclose(pak_io.open_file);
-    pak_io.open_file = std::fopen(r.host.c_str(), "rb");
+    pak_io.open_file = office_file::fopen_read(r.host, office_file::largest::table);
     return pak_io.open_file;
 }
 
@@ -446,6 +446,7 @@ void loadpak(const std::string& name) {
     pak_io.line_counter = 0;
     pak_io.file_name = name;
     std::FILE* f = open_pak_file(name);
+    if (!f && office_file::is_refusal(errno)) error("loadpak() PAK file [%s]: %s", name.c_str(), office_file::reason(errno));
     if (!f) error("loadpak() PAK file [%s] not found", name.c_str());
     check_file_version(f, name);
     const int t = next_line_type(f, name);

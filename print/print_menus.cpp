@@ -644,6 +644,11 @@ int save_for_queue(bool queued) {
         warning("Report %s is in use at another station; it is not queued", pstate.report_name.c_str());
         return queue_save_skipped;
     }
+    if (take == take_failed || take == take_unwritable) {
+        warning("Report %.40s cannot be taken (%.100s); it is not queued", pstate.report_name.c_str(),
+                take_failure_reason());
+        return queue_save_skipped;
+    }
     // Saved at another station while this program waited or printed: what it
     // read is no longer the report, and writing it would undo that save.
     if (report_file_changed()) {

@@ -73,7 +73,7 @@ std::string dos_to_host(const std::string& name) {
 bool file_opens(const std::string& dos_name) {
     const std::string path = host_path(dos_name);
     if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    std::FILE* f = office_file::fopen_read(path, office_file::largest::any);
     if (!f) return false;
     std::fclose(f);
     return true;

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 #include "common/loader_block.h"
 #include "print/message_box.h"
 #include "print/pak_reader.h"
+#include "platform/office_file.h"
 
 const char* const paper_file_name = "trov.pcd";
 paper_tables paper;
@@ -19,6 +21,7 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 std::FILE* open_paper_file(const std::string& path) {
     std::FILE* f = open_pak_file(path);
+    if (!f && office_file::is_refusal(errno)) error("loadpaper() Paper file [%s]: %s", path.c_str(), office_file::reason(errno));
     if (!f) error("loadpaper() Paper file [%s] not found", path.c_str());
     return f;
 }

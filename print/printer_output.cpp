@@ -303,7 +303,7 @@ int pbcopy(const std::string& request) {
     const copy_request c = parse_copy_request(request);
     std::string host;
     std::FILE* f = nullptr;
-    if (printer_devices::file_host_path(c.file, host)) f = std::fopen(host.c_str(), "rb");
+    if (printer_devices::file_host_path(c.file, host)) f = office_file::fopen_read(host, office_file::largest::report);
     if (!f) {
         warning("bcopy(%s) Input file not found", c.file.c_str());
         return 1;

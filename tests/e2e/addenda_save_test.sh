@@ -13,13 +13,15 @@ run first '"SMITH" Enter' '"FILE-1" Enter F2 F3 y' 'F3'
 mkdir "$A/SMITH.XYA"
 words='"The garage roof was replaced last spring. "'
 # Text into the first section, then F3 on page A; Abort at the prompt.
+# The folder is told on opening as an addenda file that cannot be read.
 run blocked '"SMITH" Enter' \
-  "F1 Alt-A Enter $words F3 Esc A F3 y dump a dump F1 Alt-A Enter dump F3 Esc A Esc Y" 'F3'
-prompt=$(screen "$S/blocked.dump" 1)
+  "dump Enter F1 Alt-A Enter $words F3 Esc A F3 y dump a dump F1 Alt-A Enter dump F3 Esc A Esc Y" 'F3'
+screen "$S/blocked.dump" 1 | drained grep -qF 'Addenda file SMITH.XYA cannot be read' || fail "blocked: not told on opening: $(screen "$S/blocked.dump" 1)"
+prompt=$(screen "$S/blocked.dump" 2)
 echo "$prompt" | drained grep -qF 'Error writing SMITH.XYA:  A=Abort/R=Retry' || fail "blocked: no prompt: $prompt"
-echo "$prompt" | drained grep -qF "Is a directory: $A" || fail "blocked: the prompt says not why: $prompt"
-screen "$S/blocked.dump" 2 | drained grep -q 'Report NOT saved' || fail "blocked: the save was taken as done: $(screen "$S/blocked.dump" 2)"
-screen "$S/blocked.dump" 3 | drained grep -qF 'The garage roof was replaced' || fail "blocked: the text is gone: $(screen "$S/blocked.dump" 3)"
+echo "$prompt" | drained grep -qF "not a regular file: $A" || fail "blocked: the prompt says not why: $prompt"
+screen "$S/blocked.dump" 3 | drained grep -q 'Report NOT saved' || fail "blocked: the save was taken as done: $(screen "$S/blocked.dump" 3)"
+screen "$S/blocked.dump" 4 | drained grep -qF 'The garage roof was replaced' || fail "blocked: the text is gone: $(screen "$S/blocked.dump" 4)"
 [ -d "$A/SMITH.XYA" ] || fail "blocked: the folder was touched"
 ls "$A" | drained grep -q '~$' && fail "blocked: a work file was left: $(ls "$A")"
 

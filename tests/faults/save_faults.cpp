@@ -4,7 +4,7 @@
 //   disk does;
 // - with RPT_FAULT_KILL_AT=N, the form entry program kills itself (SIGKILL)
 //   just before the Nth file call (open, write, sync, rename, link, unlink,
-//   mode change, close...) counted from the making of its first work copy of
+//   their forms relative to a folder, mode change, close...) counted from the making of its first work copy of
 //   a report or addenda file (NAME.XYZ, NAME.XYA), so
 //   that a test can stop a save at each of its steps.
 #include <dlfcn.h>
@@ -75,9 +75,19 @@ mode_t mode_of(int flags, va_list ap) {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(ap, mode_t) : 0;
 }
 
+// Only calls that can change what the disk holds are kill points: a kill
+// before a read-only open (the opener's walk through the folders of a path)
+// or its close leaves the disk as a kill before the next change does.
+bool changes(int flags) { return (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)) != 0; }
+bool writable_fd[4096];
+int remember(int fd, int flags) {
+    if (fd >= 0 && fd < 4096) writable_fd[fd] = changes(flags);
+    return fd;
+}
+
 int opened(const char* name, const char* path, int flags, mode_t mode) {
-    step(path, flags);
-    return real<int (*)(const char*, int, ...)>(name)(path, flags, mode);
+    if (changes(flags)) step(path, flags);
+    return remember(real<int (*)(const char*, int, ...)>(name)(path, flags, mode), flags);
 }
 
 }  // namespace
@@ -93,6 +103,28 @@ int open(const char* path, int flags, ...) {
     const mode_t mode = mode_of(flags, ap);
     va_end(ap);
     return opened("open", path, flags, mode);
+}
+// The office opener and writers reach a file from its folder's descriptor.
+int openat(int dir, const char* path, int flags, ...) {
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = mode_of(flags, ap);
+    va_end(ap);
+    if (changes(flags)) step(path, flags);
+    return remember(real<int (*)(int, const char*, int, ...)>("openat")(dir, path, flags, mode), flags);
+}
+int openat64(int dir, const char* path, int flags, ...) __attribute__((alias("openat")));
+int renameat(int from_dir, const char* from, int to_dir, const char* to) {
+    step();
+    return real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+}
+int linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    step();
+    return real<int (*)(int, const char*, int, const char*, int)>("linkat")(from_dir, from, to_dir, to, flags);
+}
+int unlinkat(int dir, const char* path, int flags) {
+    step();
+    return real<int (*)(int, const char*, int)>("unlinkat")(dir, path, flags);
 }
 ssize_t write(int fd, const void* data, size_t n) {
     step();
@@ -127,7 +159,10 @@ int ftruncate(int fd, off_t size) {
     return real<int (*)(int, off_t)>("ftruncate")(fd, size);
 }
 int close(int fd) {
-    step();
+    if (fd >= 0 && fd < 4096 && writable_fd[fd]) {
+        writable_fd[fd] = false;
+        step();
+    }
     return real<int (*)(int)>("close")(fd);
 }
 

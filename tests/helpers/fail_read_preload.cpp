@@ -60,6 +60,18 @@ int open(const char* path, int flags, ...) {
 // On 64-bit systems the two opens are one call.
 int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
+// The office opener walks a path a name at a time, opening each in its folder.
+int openat(int dir, const char* path, int flags, ...) {
+    static auto real = next<int (*)(int, const char*, int, ...)>("openat");
+    va_list ap;
+    va_start(ap, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(ap, mode_t) : 0;
+    va_end(ap);
+    return named(path, "RPT_FAIL_OPEN") ? static_cast<int>(fail()) : real(dir, path, flags, mode);
+}
+
+int openat64(int dir, const char* path, int flags, ...) __attribute__((alias("openat")));
+
 ssize_t read(int fd, void* buf, size_t n) {
     static auto real = next<ssize_t (*)(int, void*, size_t)>("read");
     return failing(fd) ? fail() : real(fd, buf, n);

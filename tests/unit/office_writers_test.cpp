@@ -142,6 +142,46 @@ TEST_F(OfficeWriters, APlantedLinkIsNotFollowedAndAPlainFileIsWritten) {
     }
 }
 
+// Files made in the office take the user's umask (a printer's output file too,
+// so that a colleague can print into it); a file written again keeps its mode
+// without the set-user-id and set-group-id bits.
+TEST_F(OfficeWriters, FilesMadeTakeTheUmaskAndKeepNoSetIdBits) {
+    const mode_t old = ::umask(002);
+    for (const writer_case& w : writers(keys_in)) {
+        SCOPED_TRACE(w.name);
+        const fs::path target = root / w.file;
+        fs::remove(target);
+        keys({'\r', '\r', '\r'});
+        // A writer of files that are there already makes none.
+        if (!w.write() && !fs::exists(target)) continue;
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        if (!w.appends) {
+            ::chmod(target.c_str(), 06775);
+            ASSERT_TRUE(w.write());
+            ASSERT_EQ(::stat(target.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0775u);
+        }
+        keys_in.words.clear();
+        fs::remove(target);
+    }
+    // A printer's output file is every colleague's to print into, whatever
+    // the umask of who made it.
+    for (const mode_t mask : {mode_t(022), mode_t(027)}) {
+        ::umask(mask);
+        fs::remove(root / "OUTPUT" / "PRN.TXT");
+        pstate.printer.slot[2] = "PRN";
+        prtopen();
+        prtstr("page");
+        prtclose();
+        struct stat st {};
+        ASSERT_EQ(::stat((root / "OUTPUT" / "PRN.TXT").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u | (0004u & ~mask)) << mask;
+    }
+    ::umask(old);
+}
+
 TEST_F(OfficeWriters, TheUserIsToldWhyAnExportIsNotWritten) {
     fs::create_symlink(outside, root / "DATA" / "SMITH.XYS");
     keys({'\r'});

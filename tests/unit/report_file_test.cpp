@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -206,6 +207,23 @@ TEST_F(Report, AFullReportRoundTripsByteForByte) {
     each_value([](int n, field_item& f) { ASSERT_EQ(std::string(f.value), full_value(n, f)) << n; });
     ASSERT_EQ(save_report(report_path, 0), save_ok);
     EXPECT_EQ(read_bytes(report_path), first);
+}
+
+// A saved report keeps the mode its file had, never a set-user-id or
+// set-group-id bit, and a new one takes the user's umask.
+TEST_F(Report, ASaveKeepsTheModeWithoutSetIdBits) {
+    fill_full();
+    const mode_t old = ::umask(027);
+    std::filesystem::remove(report_path);
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(report_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ::chmod(report_path.c_str(), 07777);
+    ASSERT_EQ(save_report(report_path, 0), save_ok);
+    ASSERT_EQ(::stat(report_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 01777u);
+    ::umask(old);
 }
 
 TEST_F(Report, ATightHeapWalksEveryScreenThroughTheSwapFileOrExpandedMemory) {
