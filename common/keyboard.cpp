@@ -73,12 +73,21 @@ key_code get_key() {
     }
     const uint16_t word = keys::read_key_word();
     if (told) restore_window(rect_tlbr{24, 0, 24, 79});
-    return (word & 0xFF) ? static_cast<key_code>(word & 0xFF) : word;
+    return key_of_word(word);
 }
+
+key_code key_of_word(uint16_t word) { return (word & 0xFF) ? static_cast<key_code>(word & 0xFF) : word; }
 
 int push_key(key_code k) {
     if (kb.top >= key_stack_size - 1) return 1;
     kb.key_stack[static_cast<size_t>(++kb.top)] = k;
+    return 0;
+}
+
+int keep_typed_key(key_code k) {
+    if (kb.top >= key_stack_size - 1) return 1;
+    for (int i = ++kb.top; i > 0; --i) kb.key_stack[static_cast<size_t>(i)] = kb.key_stack[static_cast<size_t>(i - 1)];
+    kb.key_stack[0] = k;
     return 0;
 }
 

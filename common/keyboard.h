@@ -23,6 +23,9 @@ constexpr int key_stack_size = 51;
 
 key_code get_key();
 int push_key(key_code k);            // 1 when full (nothing stored), else 0
+// Keep a key read from the keyboard for later: it comes back after the keys
+// pushed back, as a key typed after them. 1 when full (nothing stored), else 0.
+int keep_typed_key(key_code k);
 key_code peek_pushed_key();          // 0 when empty
 void clear_pushed_keys();
 // Push a text so that it comes back in text order; returns the new top index.
@@ -35,6 +38,8 @@ int key_waiting();
 // were any. Returns how many were dropped.
 int drop_typed_ahead();
 uint16_t read_key_word();
+// The key code of a BIOS key word (see get_key).
+key_code key_of_word(uint16_t word);
 // Wait for a key of the NUL-terminated set (keys above 128 compared as
 // (key >> 8) | 0x80); 0 when the keyboard input has ended.
 int wait_key_in(const char* set, int upper);

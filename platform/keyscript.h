@@ -33,10 +33,11 @@ struct script_source : source {
     std::string position_file;   // when set, the position is kept there after every step
 
     bool key_waiting() override { return false; }
-    // The next key, past the dumps before it (they are taken when it is read).
+    // The next key, past the dumps before it (they are taken when it is read)
+    // and past the waits: the program asks for it while its screen is shown.
     bool next_typed(uint16_t& word) override {
         size_t i = next;
-        while (i < steps.size() && steps[i].kind == script_step::dump) ++i;
+        while (i < steps.size() && steps[i].kind != script_step::key) ++i;
         if (i >= steps.size() || steps[i].kind != script_step::key) return false;
         word = steps[i].word;
         return true;

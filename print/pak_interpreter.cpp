@@ -428,10 +428,13 @@ int check_esc_key() {
         keys::read_key_word();
         return 1;
     }
-    if (!key_waiting()) return 0;
-    const key_code k = get_key();
-    if (k == key::esc) return 1;
-    push_key(k);
+    // Every key typed so far is looked at, so that Esc counts behind a key
+    // typed before it; those others stay, in the order typed, for later.
+    while (key_waiting()) {
+        const key_code k = key_of_word(read_key_word());
+        if (k == key::esc) return 1;
+        keep_typed_key(k);
+    }
     return 0;
 }
 

@@ -347,4 +347,42 @@ TEST_F(Interpreter, StopKeyEndsTheRun) {
     keys::set_source(nullptr);
 }
 
+// A wait that Esc ends (the printer file, a report at another station) sees
+// Esc behind keys typed before it; those keys stay, in the order typed, after
+// any the program pushed back.
+TEST_F(Interpreter, EscEndsAWaitBehindOtherKeys) {
+    struct row {
+        const char* name;
+        std::vector<uint16_t> typed;
+        key_code pushed;   // pushed back by the program before the wait; 0: none
+        int ends;
+        std::vector<key_code> after;
+    };
+    const row rows[] = {
+        {"Esc alone", {keys::word_esc}, 0, 1, {}},
+        {"Esc after a key", {keys::word_enter, keys::word_esc}, 0, 1, {key::enter}},
+        {"Esc after two keys", {'a', 'b', keys::word_esc}, 0, 1, {'a', 'b'}},
+        {"no Esc", {'a', keys::word_enter}, 0, 0, {'a', key::enter}},
+        {"a pushed key first", {'x', keys::word_esc}, 'z', 1, {'z', 'x'}},
+        {"a function key", {key::f3, keys::word_esc}, 0, 1, {key::f3}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        clear_pushed_keys();
+        keys::queue_source q;
+        q.words.assign(r.typed.begin(), r.typed.end());
+        keys::set_source(&q);
+        if (r.pushed) push_key(r.pushed);
+        // Polled as a wait polls, with nothing more typed meanwhile.
+        int ended = 0;
+        for (int poll = 0; poll < 3 && !ended; ++poll) ended = check_esc_key();
+        EXPECT_EQ(ended, r.ends);
+        std::vector<key_code> left;
+        while (pushed_key_top() >= 0 || keys::key_waiting()) left.push_back(get_key());
+        EXPECT_EQ(left, r.after);
+        keys::set_source(nullptr);
+    }
+    clear_pushed_keys();
+}
+
 }  // namespace

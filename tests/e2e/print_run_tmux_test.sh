@@ -61,12 +61,15 @@ wait_for one 10 "Enter: _"
 growing && fail "P: the copies go on"
 
 # While the job of window one holds the printer file, the job of window two waits
-# and says so; Esc stops the waiting job.
+# and says so; Esc stops the waiting job, also behind a key typed before it
+# (the x stays for the menu, which refuses it).
 tmx send-keys -t one M-0
 wait_for one 10 "PRINTING COPY"
 station two
 tmx send-keys -t two 1
 wait_for two 10 "Waiting for the printer file, in use by another print job... (Esc stops)"
+tmx send-keys -t two x
+sleep 0.2
 tmx send-keys -t two Escape
 for ((i = 0; i < 20; i++)); do tmx capture-pane -p -t two | drained grep -qF "Waiting for the printer file" || break; sleep 0.1; done
 tmx capture-pane -p -t two | drained grep -qF "Enter: _" || pane=two fail "Esc: the waiting job did not stop"

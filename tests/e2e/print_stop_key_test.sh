@@ -37,6 +37,13 @@ shows stop 'Do you want to stop. Y/N <Y>'
 [ "$(copies)" -lt 9 ] || fail "stop: $(copies) copies printed"
 grep -q "ended with exit code" "$S/stop.out" && fail "stop: $(cat "$S/stop.out")"
 
+# A wait before the stop key: the running job looks for its keys with its
+# screen shown, so the P after the wait stops it.
+rm -f "$out"
+print waited 'Alt-0 wait P y F3 y'
+[ "$(copies)" -lt 9 ] || fail "waited: $(copies) copies printed"
+grep -q "ended with exit code" "$S/waited.out" && fail "waited: $(cat "$S/waited.out")"
+
 # Keys other than P are for after the job: three copies, then F3 and y leave.
 rm -f "$out"
 print after '3 F3 y'
