@@ -208,6 +208,18 @@ bool dead_passing_name(const std::string& path) {
            lock_is_free(path);
 }
 
+// A passing name of a program that is gone: this user's empty plain file
+// whose lock nobody holds. It is removed while this lock is held, so a maker
+// that had not locked it yet finds it locked and makes another; one that had
+// locked it keeps it.
+void remove_dead_passing_name(const std::string& path) {
+    unique_fd fd = open_path(path, O_RDWR | O_NOFOLLOW);
+    struct stat st {};
+    if (!fd || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size != 0)
+        return;
+    if (hold_lock(fd.fd)) ::unlink(path.c_str());
+}
+
 // What a claim records of the file it is on: device, inode, size and time.
 std::string identity_of(const struct stat& st) {
     char text[96];
@@ -272,8 +284,8 @@ void remove_dead_work_files(const std::string& dir) {
                 claimed.substr(claimed.size() - (sizeof claim_suffix - 1)) == claim_suffix)
                 remove_claimed(dir, path, claimed.substr(0, claimed.size() - (sizeof claim_suffix - 1)));
             ::unlink(path.c_str());
-        } else if (is_passing_name(n) && dead_passing_name(path)) {
-            ::unlink(path.c_str());
+        } else if (is_passing_name(n)) {
+            remove_dead_passing_name(path);
         }
     }
     remove_dead_folders(dir, "rpt-", owner_name);

@@ -48,8 +48,9 @@ bool hold_lock(int fd);
 // Remove from dir what programs that no longer run left there: the copies
 // beside a file (create_beside) and the private directories (make_private_dir,
 // or another kind named by prefix and its lock file) whose lock nobody holds;
-// the passing names of create_locked and the private directories without
-// their lock file, once they are past the moment of their making; and a
+// the passing names of create_locked whose lock nobody holds (taken while
+// this lock is held), the private directories without their lock file once
+// they are past the moment of their making; and a
 // claimed file (claim_work_file) whose claim is dead and which nobody has
 // written since. Files and folders of a live program, here or on another
 // machine, stay.

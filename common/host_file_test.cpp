@@ -130,7 +130,7 @@ void touch(const fs::path& p, const std::string& text = {}) {
 // What a program killed in the moment of making a file or a folder leaves
 // (a passing name, a folder without its lock file) goes once it is past that
 // moment; what is still in it, or locked, or anything else, stays.
-TEST(HostFile, WhatAKillWhileMakingLeavesGoesOnceItIsOld) {
+TEST(HostFile, WhatAKillWhileMakingLeavesGoes) {
     temp_folder t("host-file-moment");
     ASSERT_FALSE(t.path.empty());
     struct left_case {
@@ -141,8 +141,10 @@ TEST(HostFile, WhatAKillWhileMakingLeavesGoesOnceItIsOld) {
     } cases[] = {
         {"the passing name of a copy",
          [](const fs::path& d) { auto p = d / "SMITH.XYZ.12-3~.12-4.new"; touch(p); return p; }, false, true},
-        {"a passing name still in its moment",
-         [](const fs::path& d) { auto p = d / "SMITH.XYZ.12-5~.12-6.new"; touch(p); return p; }, true, false},
+        {"a young passing name nobody holds (its maker holds it before it counts)",
+         [](const fs::path& d) { auto p = d / "SMITH.XYZ.12-5~.12-6.new"; touch(p); return p; }, true, true},
+        {"a passing name that holds bytes is not one a maker left",
+         [](const fs::path& d) { auto p = d / "SMITH.XYZ.12-8~.12-9.new"; touch(p, "data"); return p; }, false, false},
         {"a file of the user's ending in .new",
          [](const fs::path& d) { auto p = d / "NOTES.new"; touch(p); return p; }, false, false},
         {"an empty private folder",

@@ -454,18 +454,28 @@ int create_locked(const std::string& path, int flags, mode_t mode) {
         errno = EEXIST;
         return -1;
     }
-    // The passing name ends in neither "~" nor a lock file's name, so no
-    // clean-up ever takes it.
-    const std::string passing = name + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".new";
-    int fd;
-    do {
-        fd = ::openat(folder, passing.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
+    // The file is made under a passing name, locked, then given its own. A
+    // clean-up removes a passing name only while it holds its lock, so one
+    // found locked here is being taken for a dead program's: make another.
+    std::string passing;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        passing = name + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".new";
+        do {
+            fd = ::openat(folder, passing.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) break;
+        if (!hold_lock(fd) && (errno == EAGAIN || errno == EACCES)) {
+            ::close(fd);
+            ::unlinkat(folder, passing.c_str(), 0);
+            fd = -1;
+            errno = EAGAIN;
+        }
+    }
     if (fd < 0) {
         close_keep_errno(folder);
         return -1;
     }
-    hold_lock(fd);
     if (::renameat(folder, passing.c_str(), folder, name.c_str()) != 0) {
         const int e = errno;
         ::close(fd);
