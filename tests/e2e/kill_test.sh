@@ -7,6 +7,22 @@
 # the report and its addenda open with one save's values, the backup is there
 # with values, and after the next start nothing of the save is left.
 set -uo pipefail
+# Where a private mount namespace can be made, /tmp is a fresh one of this
+# test's own (the scratch folder still in it): what the killed programs leave
+# there, and what others leave, stay apart; each start looks through it.
+if [ -z "${RPT_KILL_NS:-}" ] && unshare -m --propagation private true 2>/dev/null; then
+  RPT_KILL_NS=1 exec unshare -m --propagation private bash "$0" "$@"
+fi
+if [ -n "${RPT_KILL_NS:-}" ]; then
+  case $RPT_SCRATCH in
+    /tmp/*/*|/tmp/) ;;
+    /tmp/*) mkdir "$RPT_SCRATCH/tmp" && mount -t tmpfs -o mode=1777 tmpfs "$RPT_SCRATCH/tmp" &&
+            mkdir "$RPT_SCRATCH/tmp/${RPT_SCRATCH#/tmp/}" &&
+            mount --bind "$RPT_SCRATCH" "$RPT_SCRATCH/tmp/${RPT_SCRATCH#/tmp/}" &&
+            mount --move "$RPT_SCRATCH/tmp" /tmp && rmdir "$RPT_SCRATCH/tmp" ;;
+    *) mount -t tmpfs -o mode=1777 tmpfs /tmp ;;
+  esac
+fi
 source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 fresh_office
 make_bin selector=selector rptentry=rptentry rptprint=rptprint
