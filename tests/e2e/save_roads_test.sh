@@ -144,6 +144,7 @@ run_case() {
   cause || { why "cannot make the failure"; return 1; }
   # First: Abort (or the save that asks nothing).
   trigger && told || return 1
+  local first=$seen
   if [ "$seen" = "A=Abort/R=Retry" ]; then
     keys a
     case $road in
@@ -158,7 +159,13 @@ run_case() {
   # Second: Retry after the cause is removed; where nothing is asked the save
   # is made again once it is.
   [ "$road" = alt_m ] && { keys Q; sleep 0.3; }
-  trigger && told || return 1
+  # A save that asked the first time asks again (the first time's "Report NOT
+  # saved" may still show when the question comes).
+  if [ "$first" = "A=Abort/R=Retry" ]; then
+    trigger && wait_for 10 "A=Abort/R=Retry" || return 1
+  else
+    trigger && told || return 1
+  fi
   if [ "$seen" = "A=Abort/R=Retry" ]; then
     uncause || { why "cannot remove the failure"; return 1; }
     keys r
