@@ -49,21 +49,30 @@ run_case() {
   tmx() { tmux -S "$sock" -f /dev/null "$@"; }
   pane() { tmx capture-pane -p -t 0; }
   why() { echo "$road × $failure: $*: $(pane)" >"$C/failed"; tmx kill-server 2>/dev/null; return 1; }
-  # wait_for SECONDS TEXT...: until the pane shows one of the texts; which one
-  # goes to $seen.
-  wait_for() {
-    local t=$1 i x; shift
-    for ((i = 0; i < t * 20; i++)); do
-      for x in "$@"; do pane | drained grep -qF -- "$x" && { seen=$x; return 0; }; done
+  # look N TEXT...: whether the pane shows one of the texts (the first of them
+  # that it shows goes to $seen) within N looks, 0.05 s apart.
+  look() {
+    local n=$1 i x p; shift
+    seen=""
+    for ((i = 0; i < n; i++)); do
+      p=$(pane)
+      for x in "$@"; do [[ $p == *"$x"* ]] && { seen=$x; return 0; }; done
       sleep 0.05
     done
-    why "never showed \"$*\""
+    return 1
   }
-  wait_gone() {
-    local i
-    for ((i = 0; i < 200; i++)); do pane | drained grep -qF -- "$1" || return 0; sleep 0.05; done
-    why "still shows \"$1\""
+  # wait_for SECONDS TEXT...: until the pane shows one of the texts.
+  wait_for() {
+    local t=$1; shift
+    look $((t * 20)) "$@" || why "never showed \"$*\""
   }
+  # gone N TEXT: whether the pane no longer shows TEXT within N looks.
+  gone() {
+    local i p
+    for ((i = 0; i < $1; i++)); do p=$(pane); [[ $p == *"$2"* ]] || return 0; sleep 0.05; done
+    return 1
+  }
+  wait_gone() { gone 200 "$1" || why "still shows \"$1\""; }
   keys() { tmx send-keys -t 0 "$@"; }
   text() { tmx send-keys -t 0 -l "$1"; }
   cause() {
@@ -97,7 +106,7 @@ run_case() {
   wait_for 10 "Please Make a Selection" || return 1
   keys A; wait_for 10 "Property address" || return 1
   keys C-y; text "$token"; keys Enter F1; wait_for 10 "Please Make a Selection" || return 1
-  keys M-a; sleep 0.2; keys Enter; wait_for 10 "RETURN TO FORM" || return 1
+  keys M-a; wait_for 10 "ADDENDUM WRITER SECTIONS" || return 1; keys Enter; wait_for 10 "RETURN TO FORM" || return 1
   text "$word"
   # To where the road starts.
   case $road in
@@ -135,6 +144,7 @@ run_case() {
   cause || { why "cannot make the failure"; return 1; }
   # First: Abort (or the save that asks nothing).
   trigger && told || return 1
+  local first=$seen
   if [ "$seen" = "A=Abort/R=Retry" ]; then
     keys a
     case $road in
@@ -149,7 +159,13 @@ run_case() {
   # Second: Retry after the cause is removed; where nothing is asked the save
   # is made again once it is.
   [ "$road" = alt_m ] && { keys Q; sleep 0.3; }
-  trigger && told || return 1
+  # A save that asked the first time asks again (the first time's "Report NOT
+  # saved" may still show when the question comes).
+  if [ "$first" = "A=Abort/R=Retry" ]; then
+    trigger && wait_for 10 "A=Abort/R=Retry" || return 1
+  else
+    trigger && told || return 1
+  fi
   if [ "$seen" = "A=Abort/R=Retry" ]; then
     uncause || { why "cannot remove the failure"; return 1; }
     keys r
@@ -166,19 +182,24 @@ run_case() {
     alt_p|alt_m|menu_f3) ;;
     editor_f2) keys F3; wait_for 10 "ADDENDUM WRITER SECTIONS" || return 1
                keys Escape; wait_gone "ADDENDUM WRITER SECTIONS" || return 1; keys F3 ;;
-    *) keys F3; sleep 0.2; keys y ;;
+    *) keys F3; look 10 "Are you sure" && { keys y; gone 8 "Are you sure"; } ;;
   esac
+  # Until the file selector shows (F3 there ends zunder), answering what is
+  # asked on the way; a key each time the screen has not moved on.
   local i
   for ((i = 0; i < 40; i++)); do
-    pane | drained grep -qF "REPORT FILE SELECTOR" && break
-    if pane | drained grep -qF "Are you sure"; then keys y
-    elif pane | drained grep -qF "Please Make a Selection"; then keys F3
-    elif pane | drained grep -qF "Hit RETURN"; then keys Enter
-    else keys F3
-    fi
-    sleep 0.4
+    look 8 "REPORT FILE SELECTOR" ENDED "Are you sure" "Please Make a Selection" "Hit RETURN"
+    case $seen in
+      "REPORT FILE SELECTOR") keys F3; break ;;
+      ENDED) break ;;
+      "Are you sure") keys y ;;
+      "Please Make a Selection") keys F3 ;;
+      "Hit RETURN") keys Enter ;;
+      *) keys F3 ;;
+    esac
+    [ -z "$seen" ] || gone 8 "$seen"
   done
-  keys F3; wait_for 10 ENDED || return 1
+  wait_for 10 ENDED || return 1
   tmx kill-server 2>/dev/null
   cp "$O/DATA/SMITH.XYZ" "$O/ADDENDA/SMITH.XYA" "$C/" || { why "no report or addenda"; return 1; }
   ls -A "$O/DATA" "$O/ADDENDA" >"$C/names"
@@ -189,6 +210,10 @@ run_case() {
   filled "$f" >"$C/filled"
   # Every value the same road keeps when nothing fails.
   local kept=$S/$road.none/filled
+  if [ "$failure" != none ]; then
+    for ((i = 0; i < 1200; i++)); do [ -f "$S/$road.none/passed" ] || [ -f "$S/$road.none/failed" ] && break; sleep 0.1; done
+    [ -f "$S/$road.none/passed" ] || { why "the same road without a failure did not pass"; return 1; }
+  fi
   # (The listing import hand-over clears a comparable by design.)
   [ "$failure" = none ] && kept=$S/base.filled && [ "$road" = alt_m ] && kept=$C/filled
   [ -z "$(comm -23 "$kept" "$C/filled")" ] || { why "values lost: $(comm -23 "$kept" "$C/filled" | head -5 | tr '\n' ' ')"; return 1; }
@@ -199,16 +224,16 @@ run_case() {
   echo ok >"$C/passed"
 }
 
-# Each road once without a failure, then with each failure; a few at a time.
-for pass in none "$failures"; do
+# Each road without a failure and with each failure, side by side (each case
+# with a failure compares with the same road's case without one).
+width=$((2 * $(nproc 2>/dev/null || echo 4)))
+for failure in none $failures; do
   for road in $roads; do
-    for failure in $pass; do
-      run_case "$road" "$failure" >"$S/$road.$failure.log" 2>&1 &
-      while [ "$(jobs -rp | wc -l)" -ge 6 ]; do sleep 0.2; done
-    done
+    run_case "$road" "$failure" >"$S/$road.$failure.log" 2>&1 &
+    while [ "$(jobs -rp | wc -l)" -ge "$width" ]; do wait -n; done
   done
-  wait
 done
+wait
 bad=0
 for road in $roads; do
   for failure in none $failures; do

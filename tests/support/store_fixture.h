@@ -62,6 +62,12 @@ inline ssize_t failing_writer(int fd, const void* data, size_t n, off_t offset) 
 struct fixture : ::testing::Test {
     std::string dir;   // scratch folder of the test
     void SetUp() override {
+        // A test that starts over (SetUp again for each case of a table) gets
+        // a fresh folder; the one before goes.
+        if (!dir.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
         char pattern[] = "/tmp/rpt-store-test-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
