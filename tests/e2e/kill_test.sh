@@ -86,18 +86,13 @@ run setup '"SMITH" Enter' 'Esc Y' 'F3'
 run setup '"SMITH" Enter' 'Ctrl-Y "OLD-1" Enter F1 Alt-A Enter "Old words. " F3 Esc A F3 y' 'F3'
 run setup '"SMITH" Enter' 'F3 y' 'F3'
 grep -q OLD-1 "$data/SMITH.XYK" && grep -qa 'Old words' "$A/SMITH.XYA" || fail "setup: no backup or addenda"
-# What the folders hold. A kill between making a copy under its passing name
-# and giving it its own leaves that empty passing name
-# (NAME.<pid>-<n>~.<pid>-<m>.new); those are counted apart in $S/passing.
+# What the folders hold: after the next start, nothing but what the saves
+# leave (a kill's work copies and passing names are gone).
 saved_names() {
-  local dir f
+  local dir
   for dir in DATA ADDENDA TEMP; do
     echo "$dir:"
-    for f in $(ls -A "$S/office/$dir" 2>/dev/null); do
-      if [[ $f =~ ~\.[0-9]+-[0-9]+\.new$ ]] && [ ! -s "$S/office/$dir/$f" ]; then
-        echo "$dir/$f" >>"$S/passing"; rm -f "$S/office/$dir/$f"
-      else echo "$f"; fi
-    done
+    ls -A "$S/office/$dir" 2>/dev/null
   done
 }
 saved_names >"$S/names.clean"
@@ -154,4 +149,4 @@ done
 data=$steps/$n/office/DATA
 # F2 then F3: the report and its backup (the F2 save) both hold the new value.
 grep -q NEW-2 "$data/SMITH.XYZ" && grep -q NEW-2 "$data/SMITH.XYK" || fail "the uninterrupted saves"
-echo "kill tests: done ($n steps of the saves; $(cat "$top/passing" "$steps"/*/passing 2>/dev/null | wc -l) empty passing names left)"
+echo "kill tests: done ($n steps of the saves)"
