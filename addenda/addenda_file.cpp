@@ -301,8 +301,9 @@ void keep_for_notice(const std::string& where, const std::vector<uint8_t>& file,
 void note_unreadable(const std::string& where, int error) {
     addenda_files.unreadable_path = where;
     addenda_files.unreadable_error = error ? error : EIO;
-    addenda_files.load_notice = "Addenda file " + std::string(host_file::name_of(where)) + " cannot be read (" +
-                                office_file::reason(addenda_files.unreadable_error) + "): it is left as it is";
+    office_file::forget_refusal(where);
+    addenda_files.load_notice = "Addenda file " + std::string(host_file::name_of(where)) +
+                                " cannot be read: " + office_file::reason(addenda_files.unreadable_error);
 }
 
 }  // namespace

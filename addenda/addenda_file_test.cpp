@@ -470,6 +470,7 @@ TEST_F(AddendaFile, FileThatCannotBeReadIsToldAndNeverWrittenOverOrRemoved) {
         {"an I/O error on the read", EIO, false},
         {"a full disk on the read", ENOSPC, false},
         {"a refused open", ELOOP, true},
+        {"a file too large", office_file::refused_size, false},
     };
     for (const unreadable& c : cases) {
         std::filesystem::remove(own());
@@ -483,11 +484,17 @@ TEST_F(AddendaFile, FileThatCannotBeReadIsToldAndNeverWrittenOverOrRemoved) {
             failing_errno = c.error;
             host_file::set_reader(failing_reader);
         }
+        office_file::take_refusals();
         ASSERT_EQ(reload(), addenda_unreadable) << c.what;
-        EXPECT_EQ(addenda_files.load_notice, "Addenda file SMITH.XYA cannot be read (" +
-                                                 std::string(office_file::reason(c.error)) + "): it is left as it is")
+        EXPECT_EQ(addenda_files.load_notice,
+                  "Addenda file SMITH.XYA cannot be read: " + std::string(office_file::reason(c.error)))
+            << c.what;
+        // The notice is one row of 80 columns, with room for the longest name.
+        EXPECT_LT(addenda_files.load_notice.size() + std::strlen("ABCDEFGH.XYA") - std::strlen("SMITH.XYA"), 80u)
             << c.what;
         EXPECT_EQ(addenda_files.unreadable_path, own()) << c.what;
+        // The notice tells the refusal: it is not told again on the next key.
+        EXPECT_TRUE(office_file::take_refusals().empty()) << c.what;
         EXPECT_EQ(section_lines(4), section_spec{{""}}) << c.what;
         EXPECT_EQ(section_lines(3), (section_spec{{"Default", def | pe}, {"", pe}, {""}})) << c.what;
         // Nothing typed: the save leaves the file and succeeds.

@@ -183,7 +183,10 @@ const char* reason(int err) {
 
 namespace {
 
-std::vector<std::string> refusals;
+struct refusal {
+    std::string path, text;
+};
+std::vector<refusal> refusals;
 std::vector<std::string> told_paths;
 
 // Keeps a refusal for the user: the file's folder and name, and why.
@@ -193,7 +196,7 @@ int refused(const std::string& path) {
         told_paths.push_back(path);
         const size_t last = path.rfind('/');
         const size_t folder = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
-        refusals.push_back((folder == std::string::npos ? path : path.substr(folder + 1)) + ": " + reason(e));
+        refusals.push_back({path, (folder == std::string::npos ? path : path.substr(folder + 1)) + ": " + reason(e)});
     }
     errno = e;
     return -1;
@@ -203,8 +206,14 @@ int refused(const std::string& path) {
 
 std::vector<std::string> take_refusals() {
     std::vector<std::string> out;
-    out.swap(refusals);
+    for (const refusal& r : refusals) out.push_back(r.text);
+    refusals.clear();
     return out;
+}
+
+void forget_refusal(const std::string& path) {
+    refusals.erase(std::remove_if(refusals.begin(), refusals.end(), [&](const refusal& r) { return r.path == path; }),
+                   refusals.end());
 }
 
 int open(const std::string& path, int flags, mode_t mode, off_t max_size) {

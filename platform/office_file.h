@@ -46,6 +46,8 @@ std::FILE* fopen_read(const std::string& path, off_t max_size);
 // program tells the user of them: a reader that finds no file otherwise
 // goes on as if there were none).
 std::vector<std::string> take_refusals();
+// Drops the kept refusal of path: a message of the program has told it.
+void forget_refusal(const std::string& path);
 
 // The whole of a file opened as open() does, into text; false with errno.
 bool read_whole(const std::string& path, std::string& text, off_t max_size);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/temp_folder.h"
 
@@ -104,6 +105,21 @@ TEST_F(OfficeOpener, FollowsOnlyLinksOfTheUserOrRootAndOpensOnlyRegularFiles) {
     } else {
         std::printf("not root: the rows with another user's links were left out\n");
     }
+}
+
+TEST_F(OfficeOpener, RefusalsAreKeptForTheUserUnlessAMessageToldThemAlready) {
+    office_file::take_refusals();
+    ASSERT_EQ(::mkfifo(at("A.XYA").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(at("B.XYA").c_str(), 0600), 0);
+    EXPECT_EQ(office_file::open(at("A.XYA"), O_RDONLY), -1);
+    EXPECT_EQ(office_file::open(at("B.XYA"), O_RDONLY), -1);
+    office_file::forget_refusal(at("A.XYA"));
+    const std::vector<std::string> left = office_file::take_refusals();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find("B.XYA: "), std::string::npos) << left[0];
+    // Each file is kept once a run: a forgotten one does not come back.
+    EXPECT_EQ(office_file::open(at("A.XYA"), O_RDONLY), -1);
+    EXPECT_TRUE(office_file::take_refusals().empty());
 }
 
 TEST_F(OfficeOpener, ReadsAWholeFileWithinItsBoundAndTheStartOfAnyFile) {

@@ -7,9 +7,12 @@
 log=$1
 note=${2:-}
 shown=
+failed=
 top=0
 while IFS= read -r line; do
   printf '%s\n' "$line" >>"$log"
+  # make's "***" line or ninja's "FAILED:": the build did not finish.
+  [[ $line =~ ^(g?make(\[[0-9]+\])?:\ \*\*\*|FAILED:\ ) ]] && failed=1
   [[ $line =~ ^\[\ *([0-9]+)%\]\ (Building|Linking|Compiling) ]] || continue
   pct=$((10#${BASH_REMATCH[1]}))
   # Lines of parallel jobs may come out of order: the figure never goes back.
@@ -24,5 +27,8 @@ while IFS= read -r line; do
     printf '  %3s%%  %.60s\n' "$top" "${line#*] }"
   fi
 done
-if [ -n "$shown" ] && [ -t 1 ]; then printf '\r%-70s\r' ''; echo "  built."; fi
+if [ -n "$shown" ] && [ -t 1 ]; then
+  printf '\r%-70s\r' ''
+  [ -z "$failed" ] && echo "  built."
+fi
 exit 0

@@ -34,7 +34,7 @@ for c in "${cases[@]}"; do
     "dump Enter F1 Alt-A Enter dump F3 Esc A Ctrl-Y \"FILE-$n\" Enter F3 y" '"SMITH" Enter' \
     "Enter F1 Alt-A Enter \"Typed now. \" F3 Esc A F3 y dump a dump" 'F3'
   notice=$(screen "$S/$tag.dump" 1)
-  echo "$notice" | drained grep -qF "Addenda file SMITH.XYA cannot be read ($reason): it is left as it is" || fail "$tag: not told: $notice"
+  echo "$notice" | drained grep -qF "Addenda file SMITH.XYA cannot be read: $reason" || fail "$tag: not told: $notice"
   echo "$notice" | drained grep -qF "in $A; addenda typed now are not saved." || fail "$tag: not told where: $notice"
   screen "$S/$tag.dump" 2 | drained grep -qF 'The garage roof' && fail "$tag: text shown that was not read"
   has "$D/SMITH.XYZ" "FILE-$n" "$tag: the report was not saved"

@@ -29,4 +29,20 @@ figures=$(sed -n 's/^ *\([0-9]*\)%  .*/\1/p' "$S/shown" | tr '\n' ' ')
 awk 'length >= 80 { print FNR ": " $0; bad = 1 } END { exit bad }' "$S/shown" >"$S/long" ||
   fail "lines of 80 columns or more: $(cat "$S/long")"
 grep -qF "warning" "$S/shown" && fail "the build's other output reached the screen"
+
+# On a terminal the line ends in "built." only when the build did not fail
+# (make's "***" or ninja's "FAILED:" line in its output).
+command -v script >/dev/null || fail "script is not installed"
+while IFS='|' read -r tag last want; do
+  { head -3 "$S/build.out"; printf '%s\n' "$last"; } >"$S/$tag.out"
+  script -qec "'$RPT_SOURCE/tools/build_progress.sh' '$S/$tag.log' <'$S/$tag.out'" /dev/null </dev/null >"$S/$tag.shown" ||
+    fail "$tag: the progress filter failed"
+  said=no; grep -qF "built." "$S/$tag.shown" && said=yes
+  [ "$said" = "$want" ] || fail "$tag: \"built.\" shown: $said, not $want: $(cat -v "$S/$tag.shown")"
+done <<'CASES'
+built|[100%] Built target start_programs|yes
+make_failed|gmake: *** [Makefile:499: start_programs] Error 2|no
+sub_make_failed|make[2]: *** [office/CMakeFiles/office_help.dir/build.make:82: office/FORM.HLP] Error 1|no
+ninja_failed|FAILED: office/FORM.HLP|no
+CASES
 echo "build progress: as expected"
