@@ -9,8 +9,10 @@
 set -uo pipefail
 # Where a private mount namespace can be made, /tmp is a fresh one of this
 # test's own (the scratch folder still in it): what the killed programs leave
-# there, and what others leave, stay apart; each start looks through it.
-if [ -z "${RPT_KILL_NS:-}" ] && unshare -m --propagation private true 2>/dev/null; then
+# there, and what others leave, stay apart; each start looks through it. (Not
+# where the sources or the build are in /tmp: the fresh one would hide them.)
+if [ -z "${RPT_KILL_NS:-}" ] && [[ $RPT_SOURCE != /tmp/* && $RPT_BUILD != /tmp/* ]] &&
+  unshare -m --propagation private true 2>/dev/null; then
   RPT_KILL_NS=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
 if [ -n "${RPT_KILL_NS:-}" ]; then
