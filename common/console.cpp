@@ -237,7 +237,8 @@ void reset_window_stack() { level = -1; }
 void show_status_message(const char* text) {
     const rect_tlbr row24{24, 0, 24, 79};
     save_window(row24);
-    for (int c = 0; c < 76; ++c) write_cell(24, c, ' ', 9);
+    // The whole row: nothing of what it held stays beside the message.
+    for (int c = 0; c < 80; ++c) write_cell(24, c, ' ', 9);
     put_text(24, 0, text, 9);
     get_key();
     restore_window(row24);

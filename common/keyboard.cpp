@@ -57,7 +57,7 @@ bool show_refusals() {
     if (refused.size() > 1) text += " (and " + std::to_string(refused.size() - 1) + " more)";
     if (text.size() > 79) text.resize(79);
     save_window(rect_tlbr{24, 0, 24, 79});
-    put_text(24, 0, std::string(79, ' ').c_str(), 9);
+    put_text(24, 0, std::string(80, ' ').c_str(), 9);
     put_text(24, 0, text.c_str(), 9);
     return true;
 }

@@ -187,7 +187,8 @@ bool disk_full_prompt(const std::string& folder, uint64_t free_bytes, uint32_t n
     set_cursor(24, 27);
     beep();
     const int k = wait_key_in("AR\r", 1);
-    for (int c = 0; c < 76; ++c) put_char_at(24, c, ' ', 11);
+    // Only the prompt's own cells: the rest of the status row stays as it was.
+    for (int c = 0; c < 28; ++c) put_char_at(24, c, ' ', 11);
     for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
     // No key source left counts as Abort.
     return k == 'R' || k == '\r';

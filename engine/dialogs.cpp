@@ -45,15 +45,17 @@ void blank_status_row() {
 bool retry_prompt(const std::string& file, const std::string& why) {
     char text[160];
     std::snprintf(text, sizeof text, write_error_prompt, file.c_str());
+    // The reason stays left of the field's kind (columns 73 to 79), which
+    // is kept whole.
     set_text_position(24, 0);
-    put_char_run(76, ' ', 11);
-    put_text(24, 1, fit_width(why, 75).c_str(), 9);
+    put_char_run(73, ' ', 11);
+    put_text(24, 1, fit_width(why, 71).c_str(), 9);
     put_prompt(23, 4, text, 9);
     const int k = wait_key_in("AR\r", 1);
     set_text_position(23, 2);
     put_char_run(76, ' ', 11);
     set_text_position(24, 0);
-    put_char_run(76, ' ', 11);
+    put_char_run(73, ' ', 11);
     return k == 'R' || k == '\r';
 }
 
@@ -127,6 +129,8 @@ int save_report_with_retry(int release, const std::string& backup) {
     // The addenda are saved either way; asked about only when the report was.
     if (!addenda_saved(r == save_ok) && r == save_ok) r = save_failed;
     if (r == save_ok && release) release_report_values();
+    // The saves' progress figures go, whatever the result.
+    blank_status_row();
     return r;
 }
 

@@ -417,9 +417,14 @@ TEST_F(ExitWarning, AnswersAndTheSaveBehindF3) {
     // F3 saves first; a report that cannot be written is offered again, and
     // after Abort the user stays.
     entry.report_name = "R.XYZ";
+    put_text(24, 73, " TEXT  ", 1);
     type({key::f3, word('a')});
     EXPECT_EQ(exit_warning(), 0);
     EXPECT_EQ(screen_text(23).find("Error writing"), std::string::npos);   // the prompt is cleared
+    // No progress figure is left on the status row, and the field's kind is kept whole.
+    EXPECT_EQ(screen_text(24).find("Saving"), std::string::npos);
+    EXPECT_EQ(screen_text(24).find('('), std::string::npos);
+    EXPECT_EQ(screen_text(24, 73, 7), " TEXT  ");
     dos::reset();
     dos::map_drive('C', dir, false);
     dos::set_drive(2);

@@ -148,7 +148,7 @@ int run(const std::string& typed_at_start, const std::string& self) {
             std::string name = report_file_name(pending, code);
             pending.clear();
             if (name.empty()) {
-                s.message = "Not a report name: use up to 8 letters or digits";
+                s.message = not_a_report_name;
             } else {
                 std::string wrong = hand_over(name);
                 if (wrong.empty()) {

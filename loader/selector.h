@@ -12,6 +12,8 @@ namespace selector {
 // A typed name as a report file name ("smith" -> "SMITH.XYZ"); empty when it
 // is not a plain DOS file name with the report extension.
 std::string report_file_name(const std::string& typed, const std::string& code);
+// Said when a typed name is refused: the characters a report name may hold.
+constexpr char not_a_report_name[] = "Not a report name: 1-8 letters, digits or !#$%&'()-@^_`{}~";
 // The reports to offer: DEFAULTS first when it exists, then DATPATH's in order.
 std::vector<std::string> list_reports();
 // Write the form entry program's command for a report into slot 1, with

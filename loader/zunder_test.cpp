@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +334,20 @@ TEST_F(Loader, ReportNamesFromTheSelector) {
         {"..\\X", ""},                {"PRN", ""},                {"", ""},
     };
     for (const row& r : rows) EXPECT_EQ(selector::report_file_name(r.typed, "XYZ"), r.expect) << r.typed;
+}
+
+TEST_F(Loader, TheRefusalNamesTheMarksANameMayHold) {
+    const std::string message = selector::not_a_report_name;
+    EXPECT_LE(message.size(), 59u) << "the selector's message row holds 59 characters";
+    const std::string marks = message.substr(message.rfind(' ') + 1);
+    // Every mark other than a letter or digit is accepted exactly when the message lists it.
+    for (int c = 33; c < 127; ++c) {
+        if (std::isalnum(c) || c == '.') continue;
+        const bool accepted = !selector::report_file_name(std::string("A") + char(c) + "B", "XYZ").empty();
+        EXPECT_EQ(accepted, marks.find(char(c)) != std::string::npos) << char(c);
+    }
+    EXPECT_EQ(selector::report_file_name("ABCDEFGH", "XYZ"), "ABCDEFGH.XYZ");
+    EXPECT_EQ(selector::report_file_name("ABCDEFGHI", "XYZ"), "");
 }
 
 TEST_F(Loader, SelectorListsAndHandsOver) {

@@ -70,8 +70,9 @@ int misc_abort_flag() {
 void show_block_name(int show, int row, int col) {
     if (!show) return;
     const auto& b = pak_table[static_cast<size_t>(pstate.current_block)];
-    for (int c = col; c < 80; ++c) put_char_at(row, c, ' ', 1);
-    put_text_max(row, col, b.name ? b.name->c_str() : "", 1, 80 - col);
+    // Inside the screen's frame: its right border is column 79.
+    for (int c = col; c < 79; ++c) put_char_at(row, c, ' ', 1);
+    put_text_max(row, col, b.name ? b.name->c_str() : "", 1, 79 - col);
 }
 
 void call(void (*f)()) {

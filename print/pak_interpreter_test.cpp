@@ -21,6 +21,7 @@
 #include "platform/dos.h"
 #include "platform/keys.h"
 #include "print/pak_interpreter.h"
+#include "tests/support/screen_text.h"
 #include "print/pak_reader.h"
 #include "print/print_state.h"
 #include "print/printer_config.h"
@@ -157,6 +158,24 @@ TEST_F(Interpreter, CopiesLoop) {
         output.clear();
         pstate.copies_count = copies;
         EXPECT_EQ(run(block("1 1 0 0 0", ": TOP\nC \"p\"\nL TOP\nC \"|\"\n")), std::string(copies, 'p') + "|");
+    }
+}
+
+TEST_F(Interpreter, TheBlockNameStaysInsideTheFrame) {
+    // The print screens' frame has its right border in column 79.
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"Short", "Short" + std::string(71, ' ')},
+        {std::string(90, 'N'), std::string(76, 'N')},
+    };
+    for (const auto& c : cases) {
+        put_text(21, 79, "|", 3);
+        write("R.PAK", "V 071387\nT Run\n" + block("1 1 0 0 0", "C \"x\"\n", c.name));
+        propak("C:\\R.PAK", -1, 1, 21, 3);
+        EXPECT_EQ(screen_text(21, 3, 76), c.shown) << c.name;
+        EXPECT_EQ(screen_text(21, 79, 1), "|") << c.name;
+        output.clear();
     }
 }
 

@@ -279,7 +279,7 @@ TEST_F(Console, StatusMessageWaitsForAKeyAndRestoresTheRow) {
     row24_while_waiting.clear();
     show_status_message("Report saved");
     keys::set_source(nullptr);
-    EXPECT_EQ(row24_while_waiting, "Report saved" + std::string(64, ' ') + "####");
+    EXPECT_EQ(row24_while_waiting, "Report saved" + std::string(68, ' '));
     EXPECT_EQ(video::dump_text() + video::dump_attrs(), before);
 }
 

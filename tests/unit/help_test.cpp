@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,38 @@ TEST(ShippedHelp, EveryPageTheProgramsCallShowsItsTitle) {
         show_help(file.c_str(), page);
         keys::set_source(nullptr);
         EXPECT_NE(keyboard.top.find(std::string(" ") + titles[page] + " "), std::string::npos) << page;
+    }
+}
+
+// A key's row on a shipped help page says what the key does there.
+TEST(ShippedHelp, KeyRowsSayWhatTheKeysDo) {
+    const std::string file = std::string(RPT_BINARY_DIR) + "/office/FORM.HLP";
+    const struct {
+        int page;
+        const char* key;    // the row that starts with this key
+        const char* says;
+    } cases[] = {
+        {4, "Left ", "at the start to the line above"},
+        {4, "Right ", "at the end to the next line"},
+    };
+    for (const auto& c : cases) {
+        struct page_reader : keys::source {
+            std::vector<std::string> rows;
+            bool key_waiting() override { return true; }
+            bool read_key_word(uint16_t& w) override {
+                for (int r = 0; r < 25; ++r) rows.push_back(screen_text(r));
+                w = keys::word_esc;
+                return true;
+            }
+        } keyboard;
+        keys::set_source(&keyboard);
+        show_help(file.c_str(), c.page);
+        keys::set_source(nullptr);
+        const auto row = std::find_if(keyboard.rows.begin(), keyboard.rows.end(), [&](const std::string& r) {
+            return r.compare(1, 3 + std::strlen(c.key), std::string("   ") + c.key) == 0;
+        });
+        ASSERT_NE(row, keyboard.rows.end()) << c.key;
+        EXPECT_NE(row->find(c.says), std::string::npos) << *row;
     }
 }
 

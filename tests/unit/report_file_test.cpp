@@ -8,6 +8,7 @@
 #include "common/bytes.h"
 #include "platform/keys.h"
 #include "tests/support/generated_form.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/store_fixture.h"
 
 namespace {
@@ -432,10 +433,12 @@ TEST_F(Report, DiskFullAsksAndAbortIsNotASave) {
     edit(0, 0, "new text");
     host_file::set_space_source(fake_space);
     free_bytes = 100;
+    put_text(24, 73, " TEXT  ", 1);
     push_key('a');
     EXPECT_EQ(save_report(report_path, 0), save_not_saved);
     EXPECT_EQ(read_bytes(report_path), before);
     EXPECT_EQ(video::dump_text().find("Disk Full!"), std::string::npos);   // the row is cleared again
+    EXPECT_EQ(screen_text(24, 73, 7), " TEXT  ") << "the field's kind is kept whole";
     // R and Enter measure again; once there is room it saves.
     static uint64_t* room;
     room = &free_bytes;
