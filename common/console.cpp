@@ -231,6 +231,17 @@ void restore_window(rect_tlbr) {
         for (int c = area.rect.left; c <= area.rect.right; ++c) video::at(row, c) = area.cells[k++];
 }
 
+kept_row keep_row(int row) {
+    kept_row kept;
+    kept.row = row;
+    for (int c = 0; c < video::cols && c < 80; ++c) kept.cells[static_cast<size_t>(c)] = video::at(row, c);
+    return kept;
+}
+
+void put_back(const kept_row& kept) {
+    for (int c = 0; c < video::cols && c < 80; ++c) video::at(kept.row, c) = kept.cells[static_cast<size_t>(c)];
+}
+
 int window_level() { return level; }
 void reset_window_stack() { level = -1; }
 

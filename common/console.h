@@ -2,10 +2,13 @@
 // screen memory. Every output names a colour index 0..15, turned into an
 // attribute by the colour table of the loader settings.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/video.h"
 
 struct rect_tlbr {   // {top, left, bottom, right}
     int top, left, bottom, right;
@@ -63,6 +66,14 @@ void restore_window(rect_tlbr r);
 int window_level();          // -1 when no window is saved
 void reset_window_stack();   // for tests
 void show_status_message(const char* text);
+// A screen row's cells, kept while a prompt covers the row and put back after
+// it is answered (a page's frame on row 23 stays whole).
+struct kept_row {
+    int row = 0;
+    std::array<video::cell, 80> cells{};
+};
+kept_row keep_row(int row);
+void put_back(const kept_row& kept);
 void beep();
 
 // Character and string utilities.

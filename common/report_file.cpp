@@ -177,11 +177,12 @@ bool disk_full_prompt(const std::string& folder, uint64_t free_bytes, uint32_t n
     char figures[80];
     std::snprintf(figures, sizeof figures, " (%llu bytes free, %lu needed)", static_cast<unsigned long long>(free_bytes),
                   static_cast<unsigned long>(needed));
-    // Inside the frame's bottom row, which is cleared after the answer: the
+    // Inside the frame's bottom row, which is put back after the answer: the
     // figures only when the reason with its folder leaves room for them.
     constexpr size_t room_width = 74;
     std::string room = failure_reason(ENOSPC, folder);
     if (room.size() + std::strlen(figures) <= room_width) room += figures;
+    const kept_row frame = keep_row(23);
     put_text(23, 4, fit_width(room, room_width).c_str(), 9);
     put_text(24, 0, "Disk Full!: A=Abort/R=Retry ", 9);
     set_cursor(24, 27);
@@ -189,7 +190,7 @@ bool disk_full_prompt(const std::string& folder, uint64_t free_bytes, uint32_t n
     const int k = wait_key_in("AR\r", 1);
     // Only the prompt's own cells: the rest of the status row stays as it was.
     for (int c = 0; c < 28; ++c) put_char_at(24, c, ' ', 11);
-    for (int c = 2; c < 78; ++c) put_char_at(23, c, ' ', 11);
+    put_back(frame);
     // No key source left counts as Abort.
     return k == 'R' || k == '\r';
 }

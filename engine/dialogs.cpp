@@ -50,10 +50,10 @@ bool retry_prompt(const std::string& file, const std::string& why) {
     set_text_position(24, 0);
     put_char_run(73, ' ', 11);
     put_text(24, 1, fit_width(why, 71).c_str(), 9);
+    const kept_row frame = keep_row(23);
     put_prompt(23, 4, text, 9);
     const int k = wait_key_in("AR\r", 1);
-    set_text_position(23, 2);
-    put_char_run(76, ' ', 11);
+    put_back(frame);
     set_text_position(24, 0);
     put_char_run(73, ' ', 11);
     return k == 'R' || k == '\r';

@@ -418,9 +418,11 @@ TEST_F(ExitWarning, AnswersAndTheSaveBehindF3) {
     // after Abort the user stays.
     entry.report_name = "R.XYZ";
     put_text(24, 73, " TEXT  ", 1);
+    put_text(23, 0, ("\xc0" + std::string(78, '\xc4') + "\xd9").c_str(), 3);   // a page frame's bottom row
+    const std::string frame = screen_text(23);
     type({key::f3, word('a')});
     EXPECT_EQ(exit_warning(), 0);
-    EXPECT_EQ(screen_text(23).find("Error writing"), std::string::npos);   // the prompt is cleared
+    EXPECT_EQ(screen_text(23), frame) << "the prompt goes and the frame's bottom row is put back";
     // No progress figure is left on the status row, and the field's kind is kept whole.
     EXPECT_EQ(screen_text(24).find("Saving"), std::string::npos);
     EXPECT_EQ(screen_text(24).find('('), std::string::npos);

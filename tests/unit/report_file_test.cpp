@@ -434,8 +434,11 @@ TEST_F(Report, DiskFullAsksAndAbortIsNotASave) {
     host_file::set_space_source(fake_space);
     free_bytes = 100;
     put_text(24, 73, " TEXT  ", 1);
+    put_text(23, 0, ("\xc0" + std::string(78, '\xc4') + "\xd9").c_str(), 3);   // a page frame's bottom row
+    const std::string frame = screen_text(23, 0, 80);
     push_key('a');
     EXPECT_EQ(save_report(report_path, 0), save_not_saved);
+    EXPECT_EQ(screen_text(23, 0, 80), frame) << "the frame's bottom row is put back";
     EXPECT_EQ(read_bytes(report_path), before);
     EXPECT_EQ(video::dump_text().find("Disk Full!"), std::string::npos);   // the row is cleared again
     EXPECT_EQ(screen_text(24, 73, 7), " TEXT  ") << "the field's kind is kept whole";
