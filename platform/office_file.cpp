@@ -546,6 +546,9 @@ bool replacement::commit() {
         ok = false;
         e = errno;
     }
+    // The copy stays locked until it has its name: a clean-up at another
+    // program's start takes an unlocked copy for a dead program's.
+    const int held = ::fcntl(::fileno(file), F_DUPFD_CLOEXEC, 0);
     if (std::fclose(file) != 0 && ok) {
         ok = false;
         e = errno;
@@ -565,6 +568,7 @@ bool replacement::commit() {
         }
     }
     if (!ok) ::unlink(temp.c_str());
+    if (held >= 0) ::close(held);
     temp.clear();
     errno = ok ? 0 : e;
     return ok;

@@ -323,15 +323,24 @@ int export_print_data() {
     const std::string dos_name = sibling_path(pstate.report_name, 'S');
     const std::string path = host_path(dos_name);
     office_file::replacement out;
-    if (path.empty() || !out.begin(path)) {
-        if (!path.empty() && office_file::is_refusal(errno)) warning(not_plain_file, dos_name.c_str());
+    // The print data cannot be written: the user is told why, not left at an
+    // empty screen.
+    auto failed = [&] {
+        warning("Cannot write %.60s: %.80s", dos_name.c_str(), office_file::reason(errno ? errno : EIO));
         return 1;
+    };
+    if (path.empty() || !out.begin(path)) {
+        if (!path.empty() && office_file::is_refusal(errno)) {
+            warning(not_plain_file, dos_name.c_str());
+            return 1;
+        }
+        return failed();
     }
     if (!write_print_data(out.file)) {
         out.file = nullptr;   // closed by the writer
-        return 1;
+        return failed();
     }
-    if (!out.commit()) return 1;
+    if (!out.commit()) return failed();
     host_file::claim_work_file(path, print_data_claim);
     return 0;
 }
