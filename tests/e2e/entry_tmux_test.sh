@@ -4,12 +4,11 @@
 # one burst that ends in a refused key leave the row showing what the field
 # holds, and F3 leaves.
 set -euo pipefail
-source "$RPT_SOURCE/tests/e2e/pipes.sh"
+# S, fresh_office and make_bin.
+source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-for p in selector rptentry; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+fresh_office
+make_bin selector=selector rptentry=rptentry
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true' EXIT

@@ -3,13 +3,11 @@
 # after it each get the terminal in turn, typed keys reach the program that
 # runs, a problem between programs is shown, and F3 ends the loader.
 set -euo pipefail
-source "$RPT_SOURCE/tests/e2e/pipes.sh"
+# S, fresh_office and make_bin.
+source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-ln -s "$RPT_BUILD/selector" "$S/bin/selector"
-ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
+fresh_office
+make_bin selector=selector rptentry=probe
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true' EXIT

@@ -4,14 +4,11 @@
 # holds says so, and Esc stops it; a job of endless copies ends, and the print
 # program with it, within a second of SIGTERM and of the terminal's hang-up.
 set -euo pipefail
-source "$RPT_SOURCE/tests/e2e/pipes.sh"
+# S, fresh_office and make_bin.
+source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-ln -s "$RPT_BUILD/selector" "$S/bin/selector"
-ln -s "$RPT_BUILD/probe" "$S/bin/rptentry"
-ln -s "$RPT_BUILD/rptprint" "$S/bin/rptprint"
+fresh_office
+make_bin selector=selector rptentry=probe rptprint=rptprint
 { printf '2-4:\000\000\005'; head -c 121 /dev/zero; printf '\032'; } >"$S/office/DATA/SMITH.XYZ"
 printf 'V 071387\r\nT Endless\r\nT Page 1\r\nN 1 1 0 0 0\r\nC "copy|"\r\n*\r\n' >"$S/office/PAK/2-4-A.PAK"
 out=$S/office/OUTPUT/REPORT.PRN

@@ -6,12 +6,11 @@
 # cannot place the cursor is refused before anything is drawn; the Esc delay
 # is short by default and ESCDELAY sets it.
 set -euo pipefail
-source "$RPT_SOURCE/tests/e2e/pipes.sh"
+# S, fresh_office and make_bin.
+source "$RPT_SOURCE/tests/e2e/entry_runs.sh"
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
-S=$RPT_SCRATCH
-cp -R "$RPT_SOURCE/office" "$S/office"
-mkdir "$S/bin"
-for p in selector rptentry rptprint; do ln -s "$RPT_BUILD/$p" "$S/bin/$p"; done
+fresh_office
+make_bin selector=selector rptentry=rptentry rptprint=rptprint
 sock=$S/tmux.sock
 tmx() { tmux -S "$sock" -f /dev/null "$@"; }
 trap 'tmx kill-server 2>/dev/null || true' EXIT
